@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/system.h"
+#include "console/console.h"
+
+enum class WayOfOutput { kScreen, kRedirected };
+
+// Where printLine sends text; the way is decided once at start-up.
+struct Output {
+  System& system;
+  Console& console;
+  WayOfOutput way;
+};
+
+// Writes text unchanged and ends the line, by the rules of the way of output.
+void printLine(Output& output, std::string_view text);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <signal.h>
+
+#include "app/system.h"
+
+// The run's system services on Linux. Ctrl-C is SIGINT, Ctrl-Break is Ctrl-\ (SIGQUIT), and a
+// reader that goes away (SIGPIPE) must not end the run either.
+class PosixSystem final : public System {
+ public:
+  SystemVersion systemVersion() override;
+  std::string_view environmentEntry(int index) override;
+  void writeMessageCharacter(char character) override;
+  void writeOutputByte(char byte) override;
+  void takeOverInterrupts() override;
+  void restoreInterrupts() override;
+  bool standardOutputIsConsole() override;
+  void switchOffBreakChecking() override;
+  void restoreBreakChecking() override;
+
+ private:
+  struct sigaction savedInterrupt {};
+  struct sigaction savedBrokenPipe {};
+  struct sigaction savedQuit {};
+};

@@ -1,0 +1,89 @@
+#include "random/ieee_bits.h"
+
+namespace {
+
+constexpr std::uint32_t kSingleFractionBits = 23;
+constexpr std::uint32_t kSingleFractionMask = (1u << kSingleFractionBits) - 1;
+constexpr std::int32_t kSingleExponentBias = 127;
+constexpr std::int32_t kDoubleExponentBias = 1023;
+constexpr std::uint32_t kSignificandLimit = 1u << 24;  // 24 significant bits with the hidden one
+
+std::uint32_t packSingle(std::int32_t exponent, std::uint32_t significand) {
+  return (static_cast<std::uint32_t>(exponent + kSingleExponentBias) << kSingleFractionBits) |
+         (significand & kSingleFractionMask);
+}
+
+}  // namespace
+
+Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor) {
+  if (dividend == 0) return Single{0};
+
+  // Long division, one bit at a time, until the quotient holds 24 significant bits plus one
+  // rounding bit; the remainder tells whether anything lies beyond that bit.
+  std::uint32_t quotient = dividend / divisor;
+  std::uint32_t remainder = dividend % divisor;
+  std::int32_t exponent = 0;  // the value is quotient * 2^exponent (plus the remainder's share)
+  while (quotient < 2 * kSignificandLimit) {
+    remainder <<= 1;
+    quotient <<= 1;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1;
+    }
+    --exponent;
+  }
+  const bool sticky = remainder != 0;
+  const bool roundBit = (quotient & 1) != 0;
+  std::uint32_t significand = quotient >> 1;
+  ++exponent;
+  if (roundBit && (sticky || (significand & 1) != 0)) {
+    ++significand;
+    if (significand == kSignificandLimit) {
+      significand >>= 1;
+      ++exponent;
+    }
+  }
+  // significand * 2^exponent, with significand in [2^23, 2^24): the unbiased exponent is
+  // exponent + 23.
+  return Single{packSingle(exponent + static_cast<std::int32_t>(kSingleFractionBits), significand)};
+}
+
+Single singleFromFraction24(std::uint32_t value) {
+  if (value == 0) return Single{0};
+  std::int32_t exponent = -24;
+  std::uint32_t significand = value;
+  while (significand < (1u << kSingleFractionBits)) {
+    significand <<= 1;
+    --exponent;
+  }
+  return Single{packSingle(exponent + static_cast<std::int32_t>(kSingleFractionBits), significand)};
+}
+
+Double widenToDouble(Single value) {
+  const std::uint32_t sign = value.bits >> 31;
+  const std::uint32_t exponentField = (value.bits >> kSingleFractionBits) & 0xFF;
+  const std::uint32_t fraction = value.bits & kSingleFractionMask;
+  if (exponentField == 0) {
+    return Double{{0, 0, 0, static_cast<std::uint16_t>(sign << 15)}};
+  }
+  const std::uint32_t doubleExponent = static_cast<std::uint32_t>(
+      static_cast<std::int32_t>(exponentField) - kSingleExponentBias + kDoubleExponentBias);
+  // The 23 fraction bits become the top of the double's 52: bits 29 to 51.
+  const std::uint32_t top = (sign << 15) | (doubleExponent << 4) | (fraction >> 19);
+  const std::uint32_t middle = (fraction >> 3) & 0xFFFF;
+  const std::uint32_t low = (fraction & 0x7) << 13;
+  return Double{{0, static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(middle),
+                 static_cast<std::uint16_t>(top)}};
+}
+
+std::uint32_t floorOfProduct(Single value, std::uint32_t factor) {
+  const std::uint32_t exponentField = (value.bits >> kSingleFractionBits) & 0xFF;
+  if (exponentField == 0) return 0;
+  const std::uint32_t significand = (value.bits & kSingleFractionMask) | (1u << kSingleFractionBits);
+  // value = significand * 2^(exponentField - 127 - 23), and value < 1 makes the shift at least 24.
+  const std::uint32_t shift =
+      static_cast<std::uint32_t>(kSingleExponentBias) + kSingleFractionBits - exponentField;
+  if (shift >= 32) return 0;
+  // significand * factor stays below 2^32 for the factors used here (up to 255).
+  return (significand * factor) >> shift;
+}
