@@ -26,9 +26,14 @@ std::string_view floatingPointEntryValue(System& system) {
     const std::string_view entry = system.environmentEntry(index);
     if (entry.empty()) return {};
     if (entry.starts_with(kFloatingPointEntry)) {
-      std::string_view value = entry.substr(kFloatingPointEntry.size());
+      // remove_prefix, not substr: substr's range check would bring in the whole of the
+      // exception machinery for one check that the prefix test already makes.
+      std::string_view value = entry;
+      value.remove_prefix(kFloatingPointEntry.size());
       const std::size_t first = value.find_first_not_of(' ');
-      return first == std::string_view::npos ? std::string_view{} : value.substr(first);
+      if (first == std::string_view::npos) return {};
+      value.remove_prefix(first);
+      return value;
     }
   }
 }
