@@ -1,0 +1,57 @@
+# Shared by the packaging tests: each runs as its own CTest test and exits non-zero on a fault.
+set -euo pipefail
+
+readonly kSkipStatus=77
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A missing tool skips the test on a developer's machine but fails it under CI (CI=true).
+require_tool() {
+  local tool=$1 package=$2
+  if [ -e "$tool" ] || command -v "$tool" >/dev/null 2>&1; then return; fi
+  if [ "${CI:-}" = true ]; then fail "$tool (Debian package $package) is required under CI"; fi
+  echo "SKIP: $tool not found (Debian package $package)" >&2
+  exit "$kSkipStatus"
+}
+
+# A scratch folder that goes away with the test.
+make_scratch() {
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+}
+
+# The program's redirected output starts with the same 101 bytes in every run: CR LF, the
+# banner, CR LF, 80 bytes 0xCD, CR LF, CR LF.
+expected_header() {
+  printf '\r\nQuipfolio (3)\r\n'
+  local column
+  for ((column = 0; column < 80; ++column)); do printf '\315'; done
+  printf '\r\n\r\n'
+}
+
+# Runs an installed program redirected to a file and checks its status and its header.
+check_installed_program_runs() {
+  local program=$1
+  [ -x "$program" ] || fail "$program is not an installed program"
+  local status=0
+  "$program" >"$scratch/run.out" </dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "$program exited with status $status"
+  expected_header >"$scratch/header.expected"
+  head -c "$(wc -c <"$scratch/header.expected")" "$scratch/run.out" >"$scratch/header.actual"
+  cmp -s "$scratch/header.expected" "$scratch/header.actual" ||
+    fail "$program did not write the header: $(od -c "$scratch/header.actual" | head -3)"
+  [ "$(wc -c <"$scratch/run.out")" -gt "$(wc -c <"$scratch/header.expected")" ] || fail "$program wrote no quotation after the header"
+}
+
+# Checks that every listed path exists under a root.
+check_files_present() {
+  local root=$1
+  shift
+  local path
+  for path in "$@"; do
+    [ -f "$root/$path" ] || fail "$path is missing from $root: $(cd "$root" && find . -type f)"
+  done
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Debian package from `cpack -G DEB` carries the right metadata and every file, and the
+# program runs from a root it was unpacked into (the machine's own packages are not touched).
+#   debian_package.sh BUILD_DIR WITH_DOS_PROGRAM(0|1)
+source "$(dirname "$0")/common.sh"
+build=$1
+with_dos_program=$2
+require_tool dpkg-deb dpkg
+require_tool dpkg-shlibdeps dpkg-dev
+require_tool file file
+make_scratch
+
+(cd "$build" && cpack -G DEB -B "$scratch/package") >"$scratch/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$scratch/cpack.log")"
+package=$(find "$scratch/package" -maxdepth 1 -name 'quipfolio_*.deb')
+[ -n "$package" ] || fail "cpack made no quipfolio_*.deb: $(cat "$scratch/cpack.log")"
+
+field() { dpkg-deb --field "$package" "$1"; }
+[ "$(field Package)" = quipfolio ] || fail "Package: $(field Package)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[ -n "$(field Description | tail -n +2)" ] || fail "the description has no long part"
+[[ "$(field Depends)" =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] || fail "Depends: $(field Depends)"
+
+root=$scratch/root
+dpkg-deb -x "$package" "$root"
+files=(usr/games/quipfolio usr/share/man/man1/quipfolio.1.gz usr/share/doc/quipfolio/README.md
+  usr/share/doc/quipfolio/copyright usr/share/doc/quipfolio/changelog.gz)
+if [ "$with_dos_program" = 1 ]; then files+=(usr/share/quipfolio/QUIP.COM); fi
+check_files_present "$root" "${files[@]}"
+zcat "$root/usr/share/man/man1/quipfolio.1.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
+  fail "the packaged manual page does not name /usr/share/quipfolio/QUIP.COM"
+
+check_installed_program_runs "$root/usr/games/quipfolio"
