@@ -23,7 +23,7 @@ Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor) {
   std::uint32_t quotient = dividend / divisor;
   std::uint32_t remainder = dividend % divisor;
   std::int32_t exponent = 0;  // the value is quotient * 2^exponent (plus the remainder's share)
-  while (quotient < 2 * kSignificandLimit) {
+  while (quotient < kSignificandLimit) {
     remainder <<= 1;
     quotient <<= 1;
     if (remainder >= divisor) {
