@@ -22,7 +22,8 @@ TEST(SingleFromQuotient, RoundsToNearestWithTiesToEven) {
   for (const Case c : {Case{1, 3}, Case{2, 3}, Case{16777215, 2}, Case{16777213, 4},
                        Case{16777215, 16777216}, Case{1, 16777216}, Case{4529678, 100}}) {
     const float expected = static_cast<float>(static_cast<double>(c.dividend) / c.divisor);
-    EXPECT_EQ(singleFromQuotient(c.dividend, c.divisor).bits, std::bit_cast<std::uint32_t>(expected))
+    EXPECT_EQ(singleFromQuotient(c.dividend, c.divisor).bits,
+              std::bit_cast<std::uint32_t>(expected))
         << c.dividend << " / " << c.divisor;
   }
 }
@@ -35,8 +36,8 @@ TEST(SingleFromFraction24, IsExactForEveryBitPosition) {
 }
 
 TEST(WidenToDouble, MatchesTheHardwareConversion) {
-  for (const float value : {0.0f, -0.0f, 1.0f, 0.01f, 45296.78125f, 86399.9921875f, 1e-30f,
-                            -3.5f, 3.0e38f}) {
+  for (const float value :
+       {0.0f, -0.0f, 1.0f, 0.01f, 45296.78125f, 86399.9921875f, 1e-30f, -3.5f, 3.0e38f}) {
     const Single single{std::bit_cast<std::uint32_t>(value)};
     EXPECT_EQ(doubleBits(widenToDouble(single)),
               std::bit_cast<std::uint64_t>(static_cast<double>(value)))

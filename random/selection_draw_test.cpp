@@ -82,12 +82,11 @@ TEST(SelectionDraw, IntegerFormMatchesFloatingPointOverTheWholeDay) {
     generator.seed(seed);
     const std::int16_t selectionNumber = scaleToSelectionNumber(generator.nextValue());
 
-    const bool same = timeValue.bits == reference.timeValueBits &&
-                      foldOf(seed) == reference.fold &&
-                      generator.state == reference.stateAfterStep &&
-                      selectionNumber == reference.selectionNumber &&
-                      selectionNumber == static_cast<std::int16_t>(
-                                             ((generator.state * 214u) >> 24) + 1);
+    const bool same =
+        timeValue.bits == reference.timeValueBits && foldOf(seed) == reference.fold &&
+        generator.state == reference.stateAfterStep &&
+        selectionNumber == reference.selectionNumber &&
+        selectionNumber == static_cast<std::int16_t>(((generator.state * 214u) >> 24) + 1);
     if (!same) {
       FAIL() << "hundredths " << hundredths << ": time value " << std::hex << timeValue.bits
              << " vs " << reference.timeValueBits << ", fold " << foldOf(seed) << " vs "
