@@ -9,6 +9,7 @@
 #include "quotes/quotation_collection.h"
 #include "random/fixed_clock.h"
 #include "random/selection_draw.h"
+#include "tests/support/expected_run.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ std::int16_t firstEntryWithLineCount(std::size_t count) {
   }
   ADD_FAILURE() << "no entry of " << count << " lines";
   return 1;
-}
-
-std::string redirectedRun(std::int16_t selectionNumber) {
-  std::string bytes = "\r\nQuipfolio (3)\r\n" + kRule + "\r\n\r\n";
-  for (const std::string_view line : lookUpEntry(selectionNumber).lines) {
-    bytes.append(line);
-    bytes.append("\r\n");
-  }
-  return bytes;
 }
 
 struct FlowRun {

@@ -13,21 +13,12 @@
 #include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
+#include "tests/support/expected_run.h"
 #include "tests/support/required_tool.h"
 
 namespace {
 
 const std::string kProgram = QUIPFOLIO_PATH;
-
-// The bytes of a redirected run that shows the given entry.
-std::string redirectedRun(std::int16_t selectionNumber) {
-  std::string bytes = "\r\nQuipfolio (3)\r\n" + std::string(80, '\xCD') + "\r\n\r\n";
-  for (const std::string_view line : lookUpEntry(selectionNumber).lines) {
-    bytes.append(line);
-    bytes.append("\r\n");
-  }
-  return bytes;
-}
 
 ChildOptions frozenAt(const std::string& timeOfDay) {
   ChildOptions options;
