@@ -23,7 +23,9 @@ void writeByte(char byte) {
 
 }  // namespace
 
-SystemVersion PosixSystem::systemVersion() { return kPosixVersion; }
+SystemVersion PosixSystem::systemVersion() {
+  return kPosixVersion;
+}
 
 std::string_view PosixSystem::environmentEntry(int index) {
   if (environ == nullptr) return {};
@@ -33,9 +35,13 @@ std::string_view PosixSystem::environmentEntry(int index) {
   return environ[index] == nullptr ? std::string_view{} : std::string_view{environ[index]};
 }
 
-void PosixSystem::writeMessageCharacter(char character) { writeByte(character); }
+void PosixSystem::writeMessageCharacter(char character) {
+  writeByte(character);
+}
 
-void PosixSystem::writeOutputByte(char byte) { writeByte(byte); }
+void PosixSystem::writeOutputByte(char byte) {
+  writeByte(byte);
+}
 
 void PosixSystem::takeOverInterrupts() {
   ignoreSignal(SIGINT, &savedInterrupt);
@@ -47,8 +53,14 @@ void PosixSystem::restoreInterrupts() {
   sigaction(SIGINT, &savedInterrupt, nullptr);
 }
 
-bool PosixSystem::standardOutputIsConsole() { return isatty(STDOUT_FILENO) == 1; }
+bool PosixSystem::standardOutputIsConsole() {
+  return isatty(STDOUT_FILENO) == 1;
+}
 
-void PosixSystem::switchOffBreakChecking() { ignoreSignal(SIGQUIT, &savedQuit); }
+void PosixSystem::switchOffBreakChecking() {
+  ignoreSignal(SIGQUIT, &savedQuit);
+}
 
-void PosixSystem::restoreBreakChecking() { sigaction(SIGQUIT, &savedQuit, nullptr); }
+void PosixSystem::restoreBreakChecking() {
+  sigaction(SIGQUIT, &savedQuit, nullptr);
+}
