@@ -13,6 +13,14 @@ namespace {
 // Far longer than any step needs; only a broken run ever waits this long.
 constexpr const char* kWaitBound = "30";
 
+// Where tmux keeps the socket of a server started with -L name.
+std::filesystem::path socketPath(const std::string& name) {
+  const char* directory = getenv("TMUX_TMPDIR");
+  const std::filesystem::path base =
+      directory != nullptr && *directory != '\0' ? directory : "/tmp";
+  return base / ("tmux-" + std::to_string(getuid())) / name;
+}
+
 std::string uniqueName() {
   static int count = 0;
   return "quipfolio-test-" + std::to_string(getpid()) + "-" + std::to_string(++count);
@@ -61,6 +69,8 @@ TmuxSession::TmuxSession(std::string tmux, unsigned columns, unsigned rows,
 TmuxSession::~TmuxSession() {
   [[maybe_unused]] const int status = system((command("kill-server") + " 2>/dev/null").c_str());
   std::error_code ignored;
+  // A killed server leaves its socket behind.
+  std::filesystem::remove(socketPath(socket_), ignored);
   std::filesystem::remove_all(directory_, ignored);
 }
 
