@@ -38,14 +38,29 @@ bool blockedInWrite(pid_t pid) {
   return number == "1";
 }
 
+// Makes the terminal the controlling one first, unless that is done already.
 [[noreturn]] void startProgram(int terminal, const std::string& program, char** environment) {
-  setsid();
-  ioctl(terminal, TIOCSCTTY, 0);
+  if (setsid() != -1) ioctl(terminal, TIOCSCTTY, 0);
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
   if (terminal > 2) close(terminal);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   execve(program.c_str(), arguments, environment);
   _exit(127);
+}
+
+// As a background job: the session leader stays in front and passes on how the program ended.
+[[noreturn]] void startProgramInBackground(int terminal, const std::string& program,
+                                           char** environment) {
+  setsid();
+  ioctl(terminal, TIOCSCTTY, 0);
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    startProgram(terminal, program, environment);
+  }
+  int status = 0;
+  waitpid(job, &status, 0);
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
 }
 
 }  // namespace
@@ -84,6 +99,7 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   const pid_t pid = fork();
   if (pid == 0) {
     close(controller);
+    if (run.inBackground) startProgramInBackground(terminal, program, environment.data());
     startProgram(terminal, program, environment.data());
   }
 

@@ -13,6 +13,7 @@ struct PseudoTerminalRun {
   unsigned short columns = 80;
   unsigned short rows = 25;
   std::string typedAhead;              // waiting as input before the program starts
+  bool inBackground = false;           // a job of its own, not in the foreground
   std::optional<std::string> answer;   // sent once the position query has come
   bool stopOutputAfterAnswer = false;  // XOFF with the answer: the program's drawing blocks
   int signalAfterQuery = 0;            // sent once the query has come (or the drawing blocks)

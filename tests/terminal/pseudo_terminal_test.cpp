@@ -32,6 +32,7 @@ struct PlainCase {
   unsigned short columns;
   unsigned short rows;
   std::string typedAhead;
+  bool inBackground;
   bool queried;  // the position was asked, and no answer came
   bool utf8;
 };
@@ -52,6 +53,7 @@ TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
   run.columns = plainCase.columns;
   run.rows = plainCase.rows;
   run.typedAhead = plainCase.typedAhead;
+  run.inBackground = plainCase.inBackground;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
@@ -66,16 +68,16 @@ TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainFallback,
+    // name, environment, columns, rows, typed ahead, in background, queried, UTF-8
     testing::Values(
-        PlainCase{"dumb terminal, UTF-8", {"TERM=dumb", "LC_ALL=C.UTF-8"}, 80, 25, "", false, true},
-        PlainCase{"no TERM, ASCII", {"LC_ALL=C"}, 80, 25, "", false, false},
-        PlainCase{"empty TERM", {"TERM=", "LC_ALL=C"}, 80, 25, "", false, false},
-        PlainCase{"size unknown", {"TERM=xterm", "LC_ALL=C"}, 0, 0, "", false, false},
-        PlainCase{"one row", {"TERM=xterm", "LC_ALL=C"}, 80, 1, "", false, false},
-        PlainCase{
-            "no answer to the query", {"TERM=xterm", "LC_ALL=C.UTF-8"}, 80, 25, "", true, true},
-        PlainCase{
-            "input already waiting", {"TERM=xterm", "LC_ALL=C"}, 80, 25, "ls\n", false, false}),
+        PlainCase{"dumb, UTF-8", {"TERM=dumb", "LC_ALL=C.UTF-8"}, 80, 25, "", false, false, true},
+        PlainCase{"no TERM, ASCII", {"LC_ALL=C"}, 80, 25, "", false, false, false},
+        PlainCase{"empty TERM", {"TERM=", "LC_ALL=C"}, 80, 25, "", false, false, false},
+        PlainCase{"size unknown", {"TERM=xterm", "LC_ALL=C"}, 0, 0, "", false, false, false},
+        PlainCase{"one row", {"TERM=xterm", "LC_ALL=C"}, 80, 1, "", false, false, false},
+        PlainCase{"no answer", {"TERM=xterm", "LC_ALL=C.UTF-8"}, 80, 25, "", false, true, true},
+        PlainCase{"input waiting", {"TERM=xterm", "LC_ALL=C"}, 80, 25, "ls\n", false, false, false},
+        PlainCase{"background job", {"TERM=xterm", "LC_ALL=C"}, 80, 25, "", true, false, false}),
     [](const testing::TestParamInfo<PlainCase>& param) {
       return "Case" + std::to_string(param.index);
     });
