@@ -16,6 +16,16 @@ void ignoreSignal(int signalNumber, struct sigaction* saved) {
   sigaction(signalNumber, &ignore, saved);
 }
 
+// Blocked first, so that a signal in the last moments of the run stays pending and dies with the
+// process instead of ending it under its old disposition.
+void restoreSignal(int signalNumber, const struct sigaction& saved) {
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, signalNumber);
+  sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  sigaction(signalNumber, &saved, nullptr);
+}
+
 void writeByte(char byte) {
   // Like the system the program was made for, a failed write goes unnoticed.
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &byte, 1);
@@ -49,8 +59,8 @@ void PosixSystem::takeOverInterrupts() {
 }
 
 void PosixSystem::restoreInterrupts() {
-  sigaction(SIGPIPE, &savedBrokenPipe, nullptr);
-  sigaction(SIGINT, &savedInterrupt, nullptr);
+  restoreSignal(SIGPIPE, savedBrokenPipe);
+  restoreSignal(SIGINT, savedInterrupt);
 }
 
 bool PosixSystem::standardOutputIsConsole() {
@@ -62,5 +72,5 @@ void PosixSystem::switchOffBreakChecking() {
 }
 
 void PosixSystem::restoreBreakChecking() {
-  sigaction(SIGQUIT, &savedQuit, nullptr);
+  restoreSignal(SIGQUIT, savedQuit);
 }

@@ -42,6 +42,13 @@ bool blockedInWrite(pid_t pid) {
 [[noreturn]] void startProgram(int terminal, const std::string& program, char** environment) {
   if (setsid() != -1) ioctl(terminal, TIOCSCTTY, 0);
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
+  // Whatever the test runner ignores or blocks would otherwise stay so in the program.
+  for (const int signalNumber : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP}) {
+    signal(signalNumber, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (terminal > 2) close(terminal);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   execve(program.c_str(), arguments, environment);

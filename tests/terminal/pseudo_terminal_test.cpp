@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/required_tool.h"
-#include "tests/terminal/expected_run.h"
+#include "tests/terminal/terminal_run.h"
 
 namespace {
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
-  std::vector<std::string> environment = frozenClockEnvironment(QUIP_FAKETIME_LIBRARY);
+  std::vector<std::string> environment = frozenTerminalEnvironment();
   environment.insert(environment.end(), entries.begin(), entries.end());
   return environment;
 }
@@ -43,7 +44,7 @@ void PrintTo(const PlainCase& plainCase, std::ostream* out) {
 
 class PlainFallback : public testing::TestWithParam<PlainCase> {
  protected:
-  void SetUp() override { REQUIRE_TOOL(QUIP_FAKETIME_LIBRARY, "libfaketime"); }
+  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
 };
 
 TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PseudoTerminal, AnsweredQueryDrawsWithControlSequencesAndEndsWithTheCursorShown) {
-  REQUIRE_TOOL(QUIP_FAKETIME_LIBRARY, "libfaketime");
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   PseudoTerminalRun run;
   run.environment = environmentWith({"TERM=xterm", "LC_ALL=C.UTF-8"});
   run.answer = "\x1b[25;1R";
@@ -114,7 +115,7 @@ void PrintTo(const SignalCase& signalCase, std::ostream* out) {
 class EndingSignal : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
-  REQUIRE_TOOL(QUIP_FAKETIME_LIBRARY, "libfaketime");
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   const SignalCase& signalCase = GetParam();
   PseudoTerminalRun run;
   run.environment = environmentWith({"TERM=xterm", "LC_ALL=C"});

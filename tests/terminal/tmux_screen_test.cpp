@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/required_tool.h"
-#include "tests/terminal/expected_run.h"
+#include "tests/terminal/terminal_run.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::string runScript(unsigned columns, int startRow, int startColumn) {
   }
   script << "printf '\\033[%d;%dH' " << startRow << " " << startColumn << "\n";
   script << "env";
-  for (const std::string& entry : frozenClockEnvironment(QUIP_FAKETIME_LIBRARY)) {
+  for (const std::string& entry : frozenTerminalEnvironment()) {
     script << " " << shellQuoted(entry);
   }
   script << " LC_ALL=C.UTF-8 " << shellQuoted(QUIP_PROGRAM) << "\n";
@@ -85,8 +86,8 @@ std::vector<std::string> expectedRowsWithoutScroll(unsigned columns, int startRo
 class TmuxScreen : public testing::Test {
  protected:
   void SetUp() override {
-    REQUIRE_TOOL(QUIP_TMUX, "tmux");
-    REQUIRE_TOOL(QUIP_FAKETIME_LIBRARY, "libfaketime");
+    REQUIRE_TOOL(QUIP_TMUX, "tmux (package tmux)");
+    REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   }
 
   // Runs the program in a fresh pane and checks what every run must leave behind.

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-// The clock every end-to-end run is frozen at, and the environment that freezes it.
-inline constexpr const char* kFrozenTime = "2026-01-01 12:34:56.78";
+// The time of day every terminal run is frozen at.
+inline constexpr const char* kFrozenTimeOfDay = "12:34:56.78";
 
-// The environment entries that run the program with the clock frozen at kFrozenTime.
-std::vector<std::string> frozenClockEnvironment(const std::string& faketimeLibrary);
+// The environment of a run with the clock frozen at kFrozenTimeOfDay. The monotonic clock keeps
+// running, so that the wait for the terminal's answer ends.
+std::vector<std::string> frozenTerminalEnvironment();
 
 // The run's lines at the frozen time, in code page 437, drawn and looked up by the program's own
 // draw and collection.

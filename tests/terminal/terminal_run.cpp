@@ -1,14 +1,11 @@
-#include "tests/terminal/expected_run.h"
+#include "tests/terminal/terminal_run.h"
 
 #include "quotes/quotation_collection.h"
+#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
+#include "tests/support/child_process.h"
 
 namespace {
-
-class FrozenClock final : public Clock {
- public:
-  TimeOfDay readTimeOfDay() override { return TimeOfDay{12, 34, 56, 78}; }
-};
 
 std::string replaceDoubleLine(const std::string& line, const std::string& replacement) {
   std::string shown;
@@ -24,15 +21,14 @@ std::string replaceDoubleLine(const std::string& line, const std::string& replac
 
 }  // namespace
 
-std::vector<std::string> frozenClockEnvironment(const std::string& faketimeLibrary) {
-  return {"LD_PRELOAD=" + faketimeLibrary, std::string("FAKETIME=") + kFrozenTime,
-          "FAKETIME_DONT_FAKE_MONOTONIC=1", "TZ=UTC",
-          // A sanitizer build refuses a preloaded library otherwise.
-          "ASAN_OPTIONS=verify_asan_link_order=0"};
+std::vector<std::string> frozenTerminalEnvironment() {
+  std::vector<std::string> environment = frozenClockEnvironment(kFrozenTimeOfDay);
+  environment.emplace_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
+  return environment;
 }
 
 std::vector<std::string> expectedRunLines() {
-  FrozenClock clock;
+  FixedClock clock(TimeOfDay{12, 34, 56, 78});
   std::vector<std::string> lines = {"", "Quipfolio (3)", std::string(80, '\xCD'), ""};
   for (const std::string_view line : lookUpEntry(drawSelectionNumber(clock)).lines) {
     lines.emplace_back(line);
