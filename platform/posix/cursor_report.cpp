@@ -32,7 +32,9 @@ std::optional<CursorPosition> parseAt(std::string_view text) {
 std::optional<CursorPosition> parseCursorPositionReport(std::string_view bytes) {
   for (std::size_t start = bytes.find('\x1b'); start != std::string_view::npos;
        start = bytes.find('\x1b', start + 1)) {
-    if (const auto position = parseAt(bytes.substr(start))) return position;
+    // Not substr: its range check would link in the whole of the exception machinery.
+    const std::string_view rest(bytes.data() + start, bytes.size() - start);
+    if (const auto position = parseAt(rest)) return position;
   }
   return std::nullopt;
 }
