@@ -29,12 +29,9 @@ endif()
 
 find_program(QUIP_OBJCOPY NAMES objcopy)
 if(NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
-  if("$ENV{CI}" STREQUAL "true")
-    message(SEND_ERROR "g++ -m16 (package g++-multilib) and objcopy are needed to build QUIP.COM")
-  else()
-    message(WARNING "g++ -m16 cannot build freestanding C++ here (install g++-multilib): "
-                    "QUIP.COM is skipped and its tests will be skipped")
-  endif()
+  # The DOS tests then fail under CI (CI=true) and are skipped elsewhere.
+  message(WARNING "g++ -m16 cannot build freestanding C++ here (install g++-multilib): "
+                  "QUIP.COM is not built")
 endif()
 
 # The source files of a library target, as absolute paths.

@@ -8,6 +8,7 @@ constexpr std::uint16_t kBiosDataSegment = 0x0040;
 constexpr std::uint16_t kVideoModeOffset = 0x49;
 constexpr std::uint16_t kColumnsOffset = 0x4A;
 constexpr std::uint16_t kPageStartOffset = 0x4E;
+constexpr std::uint16_t kActivePageOffset = 0x62;
 constexpr std::uint16_t kRowsLessOneOffset = 0x84;  // EGA and later; 0 before them
 constexpr std::uint16_t kDefaultRows = 25;
 constexpr std::uint16_t kColourTextSegment = 0xB800;
@@ -51,12 +52,13 @@ std::uint8_t biosModeFor(TextMode mode) {
 
 }  // namespace
 
+// From the BIOS data area alone, so that storing a line's characters makes no call at all.
 VideoDisplay::Layout VideoDisplay::currentLayout() {
   const std::uint8_t mode = dos::peekByte(kBiosDataSegment, kVideoModeOffset) & 0x7F;
-  const ModeAndPage active = readModeAndPage();
   return Layout{mode == kMonochromeTextMode ? kMonochromeTextSegment : kColourTextSegment,
                 dos::peekWord(kBiosDataSegment, kPageStartOffset),
-                dos::peekWord(kBiosDataSegment, kColumnsOffset), active.page};
+                dos::peekWord(kBiosDataSegment, kColumnsOffset),
+                dos::peekByte(kBiosDataSegment, kActivePageOffset)};
 }
 
 DisplayState VideoDisplay::readState() {
