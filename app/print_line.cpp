@@ -10,7 +10,8 @@ void writeBytes(System& system, std::string_view bytes) {
 
 void printLine(Output& output, std::string_view text) {
   if (output.way == WayOfOutput::kScreen) {
-    output.console.printText(text);
+    // An empty line is only its line end.
+    if (!text.empty()) output.console.printText(text);
     output.console.endLine();
     return;
   }

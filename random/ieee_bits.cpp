@@ -23,7 +23,7 @@ Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor) {
   std::uint32_t quotient = dividend / divisor;
   std::uint32_t remainder = dividend % divisor;
   std::int32_t exponent = 0;  // the value is quotient * 2^exponent (plus the remainder's share)
-  while (quotient < 2 * kSignificandLimit) {
+  while (quotient < kSignificandLimit) {
     remainder <<= 1;
     quotient <<= 1;
     if (remainder >= divisor) {
@@ -79,7 +79,8 @@ Double widenToDouble(Single value) {
 std::uint32_t floorOfProduct(Single value, std::uint32_t factor) {
   const std::uint32_t exponentField = (value.bits >> kSingleFractionBits) & 0xFF;
   if (exponentField == 0) return 0;
-  const std::uint32_t significand = (value.bits & kSingleFractionMask) | (1u << kSingleFractionBits);
+  const std::uint32_t significand =
+      (value.bits & kSingleFractionMask) | (1u << kSingleFractionBits);
   // value = significand * 2^(exponentField - 127 - 23), and value < 1 makes the shift at least 24.
   const std::uint32_t shift =
       static_cast<std::uint32_t>(kSingleExponentBias) + kSingleFractionBits - exponentField;

@@ -1,3 +1,59 @@
 #include "random/ieee_bits.h"
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) { EXPECT_EQ(singleFromFraction24(0).bits, 0u); }
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+std::uint64_t doubleBits(Double value) {
+  std::uint64_t bits = 0;
+  for (std::size_t word = 4; word-- > 0;) bits = (bits << 16) | value.words[word];
+  return bits;
+}
+
+TEST(SingleFromQuotient, RoundsToNearestWithTiesToEven) {
+  struct Case {
+    std::uint32_t dividend;
+    std::uint32_t divisor;
+  };
+  // 1/3 rounds down, 2/3 rounds up; (2^24 - 1)/2 is a tie between two singles above 2^22.
+  for (const Case c : {Case{1, 3}, Case{2, 3}, Case{16777215, 2}, Case{16777213, 4},
+                       Case{16777215, 16777216}, Case{1, 16777216}, Case{4529678, 100}}) {
+    const float expected = static_cast<float>(static_cast<double>(c.dividend) / c.divisor);
+    EXPECT_EQ(singleFromQuotient(c.dividend, c.divisor).bits,
+              std::bit_cast<std::uint32_t>(expected))
+        << c.dividend << " / " << c.divisor;
+  }
+}
+
+TEST(SingleFromFraction24, IsExactForEveryBitPosition) {
+  for (std::uint32_t value : {0u, 1u, 2u, 3u, 0x2EA77Au, 0x800000u, 0xFFFFFFu}) {
+    const float expected = static_cast<float>(value) / 16777216.0f;
+    EXPECT_EQ(singleFromFraction24(value).bits, std::bit_cast<std::uint32_t>(expected)) << value;
+  }
+}
+
+TEST(WidenToDouble, MatchesTheHardwareConversion) {
+  for (const float value :
+       {0.0f, -0.0f, 1.0f, 0.01f, 45296.78125f, 86399.9921875f, 1e-30f, -3.5f, 3.0e38f}) {
+    const Single single{std::bit_cast<std::uint32_t>(value)};
+    EXPECT_EQ(doubleBits(widenToDouble(single)),
+              std::bit_cast<std::uint64_t>(static_cast<double>(value)))
+        << value;
+  }
+}
+
+TEST(FloorOfProduct, KeepsProductsJustBelowAWholeNumber) {
+  // 0x2EA77A / 2^24 * 214 lies 4 * 2^-24 below 39; rounded to single it would be 39 itself.
+  const Single justBelow = singleFromFraction24(0x2EA77A);
+  EXPECT_EQ(floorOfProduct(justBelow, 214), 38u);
+  EXPECT_EQ(static_cast<std::uint32_t>(std::bit_cast<float>(justBelow.bits) * 214.0f), 39u)
+      << "single-precision rounding should have shown the trap this guards against";
+  EXPECT_EQ(floorOfProduct(Single{0}, 214), 0u);
+  EXPECT_EQ(floorOfProduct(singleFromFraction24(0xFFFFFF), 214), 213u);
+  EXPECT_EQ(floorOfProduct(singleFromFraction24(1), 214), 0u);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "random/random_generator.h"
 
-std::uint16_t foldOf(Double x) { return static_cast<std::uint16_t>(x.words[2] ^ x.words[3]); }
+std::uint16_t foldOf(Double x) {
+  return static_cast<std::uint16_t>(x.words[2] ^ x.words[3]);
+}
 
 void RandomGenerator::seed(Double x) {
   state = (std::uint32_t{foldOf(x)} << 8) | (state & 0xFF);

@@ -1,3 +1,114 @@
-#include "random/ieee_bits.h"
+#include "random/selection_draw.h"
+
 #include <gtest/gtest.h>
-TEST(Placeholder3, Builds) { EXPECT_EQ(singleFromFraction24(0).bits, 0u); }
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "random/draw_reference.h"
+#include "random/fixed_clock.h"
+#include "random/random_generator.h"
+#include "random/time_value.h"
+
+namespace {
+
+constexpr std::uint32_t kHundredthsPerDay = 8'640'000;
+
+struct WorkedDraw {
+  TimeOfDay time;
+  std::uint32_t hundredths;
+  std::uint32_t timeValueBits;
+  std::uint16_t fold;
+  std::uint32_t stateAfterSeeding;
+  std::uint32_t stateAfterStep;
+  std::int16_t selectionNumber;
+};
+
+constexpr std::array kWorkedDraws = {
+    WorkedDraw{{0, 0, 0, 0}, 0, 0x00000000, 0x0000, 0x000000, 0x269EC3, 33},
+    WorkedDraw{{0, 0, 0, 1}, 1, 0x3C23D70A, 0x4565, 0x456500, 0x2A6FC3, 36},
+    WorkedDraw{{0, 0, 1, 0}, 100, 0x3F800000, 0x3FF0, 0x3FF000, 0x26CEC3, 33},
+    WorkedDraw{{12, 34, 56, 78}, 4529678, 0x4730F0C8, 0x5EFF, 0x5EFF00, 0xC5A1C3, 166},
+    WorkedDraw{{12, 34, 56, 79}, 4529679, 0x4730F0CA, 0x5EFF, 0x5EFF00, 0xC5A1C3, 166},
+    WorkedDraw{{23, 59, 59, 99}, 8639999, 0x47A8BFFF, 0x570A, 0x570A00, 0xC980C3, 169},
+};
+
+TEST(SelectionDraw, WorkedDrawsFromTheTimeOfDayToTheSelectionNumber) {
+  for (const WorkedDraw& draw : kWorkedDraws) {
+    SCOPED_TRACE(draw.hundredths);
+    EXPECT_EQ(hundredthsSinceMidnight(draw.time), draw.hundredths);
+
+    FixedClock clock(draw.time);
+    const Single timeValue = timeOfDaySeconds(clock);
+    EXPECT_EQ(timeValue.bits, draw.timeValueBits);
+    const Double seed = widenToDouble(timeValue);
+    EXPECT_EQ(foldOf(seed), draw.fold);
+
+    RandomGenerator generator;
+    generator.seed(seed);
+    EXPECT_EQ(generator.state, draw.stateAfterSeeding);
+    const Single drawValue = generator.nextValue();
+    EXPECT_EQ(generator.state, draw.stateAfterStep);
+    EXPECT_EQ(scaleToSelectionNumber(drawValue), draw.selectionNumber);
+
+    FixedClock drawClock(draw.time);
+    EXPECT_EQ(drawSelectionNumber(drawClock), draw.selectionNumber);
+    EXPECT_EQ(drawClock.readings, 1) << "the clock is read exactly once per draw";
+  }
+}
+
+TEST(SelectionDraw, ScalesTheExtremesAndTheRoundingTrap) {
+  struct Case {
+    std::uint32_t state;
+    std::int16_t selectionNumber;
+  };
+  for (const Case c : {Case{0, 1}, Case{0xFFFFFF, 214}, Case{0x2EA77A, 39}}) {
+    EXPECT_EQ(scaleToSelectionNumber(singleFromFraction24(c.state)), c.selectionNumber)
+        << std::hex << c.state;
+  }
+}
+
+// Every hundredth of a day, drawn the exact integer way and the hardware floating-point way.
+TEST(SelectionDraw, IntegerFormMatchesFloatingPointOverTheWholeDay) {
+  std::vector<std::uint32_t> drawsPerNumber(215, 0);
+  std::vector<bool> foldSeen(1u << 16, false);
+
+  for (std::uint32_t hundredths = 0; hundredths < kHundredthsPerDay; ++hundredths) {
+    const ReferenceDraw reference = referenceDraw(hundredths);
+    const Single timeValue = singleFromQuotient(hundredths, 100);
+    const Double seed = widenToDouble(timeValue);
+    RandomGenerator generator;
+    generator.seed(seed);
+    const std::int16_t selectionNumber = scaleToSelectionNumber(generator.nextValue());
+
+    const bool same =
+        timeValue.bits == reference.timeValueBits && foldOf(seed) == reference.fold &&
+        generator.state == reference.stateAfterStep &&
+        selectionNumber == reference.selectionNumber &&
+        selectionNumber == static_cast<std::int16_t>(((generator.state * 214u) >> 24) + 1);
+    if (!same) {
+      FAIL() << "hundredths " << hundredths << ": time value " << std::hex << timeValue.bits
+             << " vs " << reference.timeValueBits << ", fold " << foldOf(seed) << " vs "
+             << reference.fold << std::dec << ", number " << selectionNumber << " vs "
+             << reference.selectionNumber;
+    }
+    // Dividing in double and then rounding to single gives the same time value.
+    if (std::bit_cast<std::uint32_t>(static_cast<float>(hundredths / 100.0)) != timeValue.bits) {
+      FAIL() << "double division differs at hundredths " << hundredths;
+    }
+    ++drawsPerNumber[static_cast<std::size_t>(selectionNumber)];
+    foldSeen[foldOf(seed)] = true;
+  }
+
+  EXPECT_EQ(drawsPerNumber[0], 0u);
+  for (std::size_t number = 1; number <= 214; ++number) {
+    EXPECT_GE(drawsPerNumber[number], 40'291u) << "selection number " << number;
+    EXPECT_LE(drawsPerNumber[number], 40'510u) << "selection number " << number;
+  }
+  for (std::size_t fold = 0; fold < foldSeen.size(); ++fold) {
+    ASSERT_TRUE(foldSeen[fold]) << "fold " << fold << " never occurs";
+  }
+}
+
+}  // namespace

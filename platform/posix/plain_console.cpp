@@ -14,6 +14,10 @@ void writeAll(std::string_view bytes) {
 
 }  // namespace
 
-void PlainConsole::printText(std::string_view text) { writeAll(text); }
+void PlainConsole::printText(std::string_view text) {
+  writeAll(text);
+}
 
-void PlainConsole::endLine() { writeAll("\r\n"); }
+void PlainConsole::endLine() {
+  writeAll("\r\n");
+}

@@ -16,6 +16,16 @@ void ignoreSignal(int signalNumber, struct sigaction* saved) {
   sigaction(signalNumber, &ignore, saved);
 }
 
+// Blocked first, so that a signal in the last moments of the run stays pending and dies with the
+// process instead of ending it under its old disposition.
+void restoreSignal(int signalNumber, const struct sigaction& saved) {
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, signalNumber);
+  sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  sigaction(signalNumber, &saved, nullptr);
+}
+
 void writeByte(char byte) {
   // Like the system the program was made for, a failed write goes unnoticed.
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &byte, 1);
@@ -23,7 +33,9 @@ void writeByte(char byte) {
 
 }  // namespace
 
-SystemVersion PosixSystem::systemVersion() { return kPosixVersion; }
+SystemVersion PosixSystem::systemVersion() {
+  return kPosixVersion;
+}
 
 std::string_view PosixSystem::environmentEntry(int index) {
   if (environ == nullptr) return {};
@@ -33,9 +45,13 @@ std::string_view PosixSystem::environmentEntry(int index) {
   return environ[index] == nullptr ? std::string_view{} : std::string_view{environ[index]};
 }
 
-void PosixSystem::writeMessageCharacter(char character) { writeByte(character); }
+void PosixSystem::writeMessageCharacter(char character) {
+  writeByte(character);
+}
 
-void PosixSystem::writeOutputByte(char byte) { writeByte(byte); }
+void PosixSystem::writeOutputByte(char byte) {
+  writeByte(byte);
+}
 
 void PosixSystem::takeOverInterrupts() {
   ignoreSignal(SIGINT, &savedInterrupt);
@@ -43,12 +59,18 @@ void PosixSystem::takeOverInterrupts() {
 }
 
 void PosixSystem::restoreInterrupts() {
-  sigaction(SIGPIPE, &savedBrokenPipe, nullptr);
-  sigaction(SIGINT, &savedInterrupt, nullptr);
+  restoreSignal(SIGPIPE, savedBrokenPipe);
+  restoreSignal(SIGINT, savedInterrupt);
 }
 
-bool PosixSystem::standardOutputIsConsole() { return isatty(STDOUT_FILENO) == 1; }
+bool PosixSystem::standardOutputIsConsole() {
+  return isatty(STDOUT_FILENO) == 1;
+}
 
-void PosixSystem::switchOffBreakChecking() { ignoreSignal(SIGQUIT, &savedQuit); }
+void PosixSystem::switchOffBreakChecking() {
+  ignoreSignal(SIGQUIT, &savedQuit);
+}
 
-void PosixSystem::restoreBreakChecking() { sigaction(SIGQUIT, &savedQuit, nullptr); }
+void PosixSystem::restoreBreakChecking() {
+  restoreSignal(SIGQUIT, savedQuit);
+}

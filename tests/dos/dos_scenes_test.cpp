@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
 #include "tests/dos/scenes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/expected_run.h"
 #include "tests/support/required_tool.h"
 
 namespace {
@@ -60,29 +61,22 @@ const QuotationEntry& entryAt(FixedTime time) {
 }
 
 std::string expectedRedirectedOutput(FixedTime time) {
-  std::string bytes = "\r\nQuipfolio (3)\r\n" + std::string(80, '\xCD') + "\r\n\r\n";
-  for (const std::string_view line : entryAt(time).lines) bytes += std::string(line) + "\r\n";
-  return bytes;
+  FixedClock clock(time);
+  return redirectedRun(drawSelectionNumber(clock));
 }
 
 // The Linux program's redirected output with the clock frozen at that time of day.
 std::string linuxOutputAt(FixedTime time, const std::string& extraEnvironment = "") {
   // Half a hundredth more, so that libfaketime's conversion cannot round down a hundredth.
-  char faketime[64];
-  std::snprintf(faketime, sizeof faketime, "2026-01-01 %02d:%02d:%02d.%02d5", time.hour,
-                time.minute, time.second, time.hundredths);
-  const std::string command = "env -i TZ=UTC ASAN_OPTIONS=verify_asan_link_order=0 FAKETIME='" +
-                              std::string(faketime) + "' LD_PRELOAD=" FAKETIME_LIBRARY " " +
-                              extraEnvironment + " " QUIPFOLIO_PATH;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string bytes;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    bytes.append(buffer, count);
-  }
-  pclose(pipe);
-  return bytes;
+  char timeOfDay[32];
+  std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d.%02d5", time.hour, time.minute,
+                time.second, time.hundredths);
+  ChildOptions options;
+  options.environment = frozenClockEnvironment(timeOfDay);
+  if (!extraEnvironment.empty()) options.environment.push_back(extraEnvironment);
+  const ChildResult result = runChild(QUIPFOLIO_PATH, options);
+  EXPECT_TRUE(result.exited && result.exitStatus == 0) << result.standardError;
+  return result.standardOutput;
 }
 
 fs::path colourResult(std::string_view name) {
@@ -139,6 +133,7 @@ class DosSessions : public ::testing::Test {
 };
 
 TEST_F(DosSessions, RedirectedOutputMatchesTheLinuxProgramAtTheSameTime) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   for (const RedirectedScene& scene : kRedirectedScenes) {
     SCOPED_TRACE(std::string(scene.name) + ": " + std::string(scene.command));
     const std::string dosBytes = fileText(colourResult(std::string(scene.name) + ".TXT"));
@@ -186,11 +181,12 @@ TEST_F(DosSessions, CtrlBreakCheckingIsOffDuringTheRunAndRestoredAfterIt) {
 }
 
 TEST_F(DosSessions, No87ValueIsEchoedBeforeTheRunLikeOnLinux) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   const std::string plain = expectedRedirectedOutput(kNo87Time);
   EXPECT_EQ(fileText(colourResult("NO87REF.TXT")), plain);
   EXPECT_EQ(fileText(colourResult("NO87.TXT")), "word\r\n" + plain);
   EXPECT_EQ(fileText(colourResult("NO87.TXT")),
-            linuxOutputAt(kNo87Time, "'NO87=" + std::string(kNo87Value) + "'"));
+            linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Value)));
 }
 
 TEST_F(DosSessions, VersionBelow210WritesTheMessageAndEndsWith255) {

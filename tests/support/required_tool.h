@@ -13,11 +13,11 @@ inline bool runningUnderCi() {
   return ci != nullptr && std::string(ci) == "true";
 }
 
-#define REQUIRE_TOOL(path, name)                                                   \
-  do {                                                                             \
-    const std::string requiredPath = (path);                                       \
-    if (requiredPath.empty() || !std::filesystem::exists(requiredPath)) {          \
+#define REQUIRE_TOOL(path, name)                                                    \
+  do {                                                                              \
+    const std::string requiredPath = (path);                                        \
+    if (requiredPath.empty() || !std::filesystem::exists(requiredPath)) {           \
       if (runningUnderCi()) FAIL() << (name) << " is required under CI: not found"; \
-      GTEST_SKIP() << (name) << " not found";                                      \
-    }                                                                              \
+      GTEST_SKIP() << (name) << " not found";                                       \
+    }                                                                               \
   } while (false)
