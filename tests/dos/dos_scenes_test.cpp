@@ -315,11 +315,13 @@ TEST_F(DosSessions, TallTextModesAreKeptAndTheirLastRowIsLeftAlone) {
   }
 }
 
-TEST_F(DosSessions, GraphicsModesAreSwitchedToTextAndCleared) {
-  for (const auto& [name, mode, columns] :
-       {std::tuple{"GRAPH801.BIN", 3, 80}, std::tuple{"GRAPH401.BIN", 1, 40}}) {
+TEST_F(DosSessions, GraphicsModesAndOtherTextSizesAreSwitchedToTextAndCleared) {
+  for (const auto& [name, startMode, mode, columns] :
+       {std::tuple{"GRAPH80", 0x12, 3, 80}, std::tuple{"GRAPH40", 0x13, 1, 40},
+        std::tuple{"TEXT132", 0x55, 3, 80}}) {
     SCOPED_TRACE(name);
-    const Probe after = probeAt(colourResult(name));
+    ASSERT_EQ(probeAt(colourResult(std::string(name) + "0.BIN")).mode, startMode);
+    const Probe after = probeAt(colourResult(std::string(name) + "1.BIN"));
     EXPECT_EQ(after.mode, mode);
     EXPECT_EQ(after.columns, columns);
     EXPECT_EQ(after.rows, 25);

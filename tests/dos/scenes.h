@@ -53,6 +53,7 @@ inline constexpr std::array kColourScreenScenes{
     ScreenScene{"ROWS50", "m 3 l 50 f c 48 1", {21, 45, 3, 20}},
     ScreenScene{"GRAPH80", "m 12 c 5 5", {1, 2, 3, 4}},
     ScreenScene{"GRAPH40", "m 13 c 5 5", {4, 3, 2, 1}},
+    ScreenScene{"TEXT132", "m 55 c 5 5", {5, 6, 7, 8}},
     ScreenScene{"SHAPE", "m 3 f c 1 1 s 03 05", {10, 11, 12, 13}},
     ScreenScene{"HIDDEN", "m 3 f c 1 1 s 20 00", {14, 15, 16, 17}},
     ScreenScene{"BELOW", "m 3 f c 1 1 s 07 02", {18, 19, 20, 21}},
