@@ -45,7 +45,7 @@ std::vector<std::string> colourSessionLines() {
   lines.push_back("PROBE RED0.BIN");
   for (const RedirectedScene& scene : kRedirectedScenes) {
     const std::string name(scene.name);
-    lines.push_back(fixTime(scene.time));
+    lines.push_back(fixTime(scene.time) + (scene.pressCtrlC ? " c" : ""));
     lines.push_back(std::string(scene.command) + " > " + name + ".TXT");
     lines.push_back("CALL LEVEL.BAT " + name + ".LVL");
   }

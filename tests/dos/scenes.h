@@ -17,6 +17,7 @@ struct RedirectedScene {
   std::string_view name;
   FixedTime time;
   std::string_view command;  // the whole command line, arguments included
+  bool pressCtrlC = false;   // Ctrl-C and Ctrl-Break raised while the run reads the clock
 };
 
 inline constexpr std::array kRedirectedScenes{
@@ -29,6 +30,7 @@ inline constexpr std::array kRedirectedScenes{
     RedirectedScene{"T6", {6, 30, 15, 42}, "QUIP"},
     RedirectedScene{"T7", {18, 12, 16, 5}, "QUIP"},
     RedirectedScene{"ARGS", {6, 30, 15, 42}, "QUIP /X hello there"},
+    RedirectedScene{"CTRLC", {6, 30, 15, 42}, "QUIP", true},
 };
 
 // The NO87 scene: QUIP.COM run with NO87 set to this value.

@@ -2,11 +2,12 @@
 # also records, at 0040:00F0 (the intra-application area), what the caller has set up by then:
 #   F0 A5h (a call was seen), F1 Ctrl-Break checking, F2 vector 23h, F6 vector 00h,
 #   FA vector 04h, FE the first byte of the Ctrl-C handler.
-# Every other function goes on to the previous handler.
+# When pressCtrlC is set, it then raises INT 23h and INT 1Bh, as Ctrl-C and Ctrl-Break pressed
+# in the middle of the run would. Every other function goes on to the previous handler.
 
         .code16
         .text
-        .globl  timeHook, previousHandler, fixedHourMinute, fixedSecondHundredths
+        .globl  timeHook, previousHandler, fixedHourMinute, fixedSecondHundredths, pressCtrlC
 timeHook:
         cmpb    $0x2C, %ah
         je      1f
@@ -39,6 +40,11 @@ timeHook:
         lds     0x8C, %bx
         mov     (%bx), %al
         mov     %al, %es:0xFE
+        cmpb    $0, %cs:pressCtrlC
+        je      2f
+        int     $0x23
+        int     $0x1B
+2:
         pop     %es
         pop     %ds
         pop     %bx
@@ -54,5 +60,7 @@ fixedHourMinute:
         .word   0
 fixedSecondHundredths:
         .word   0
+pressCtrlC:
+        .byte   0
 
         .section .note.GNU-stack, "", @progbits
