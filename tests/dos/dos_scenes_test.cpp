@@ -195,6 +195,11 @@ TEST_F(DosSessions, VersionBelow210WritesTheMessageAndEndsWith255) {
   EXPECT_EQ(fileText(colourResult("VER20.LVL")), "255\r\n");
 }
 
+TEST_F(DosSessions, Version210RunsNormally) {
+  EXPECT_EQ(fileText(colourResult("VER210.TXT")), expectedRedirectedOutput(kOldestVersionTime));
+  EXPECT_EQ(fileText(colourResult("VER210.LVL")), "0\r\n");
+}
+
 TEST_F(DosSessions, VersionBelow20ReturnsAtOnceWritingNothing) {
   EXPECT_EQ(fileText(colourResult("VER10.TXT")), "");
   EXPECT_EQ(fileText(colourResult("VER10.LVL")), "0\r\n");

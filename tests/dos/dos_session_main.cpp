@@ -67,6 +67,10 @@ std::vector<std::string> colourSessionLines() {
   lines.push_back("QUIP > BRK0.TXT");
   lines.push_back("PROBE BRK0.BIN");
 
+  lines.push_back("VER SET 2 10");
+  lines.push_back(fixTime(kOldestVersionTime));
+  lines.push_back("QUIP > VER210.TXT");
+  lines.push_back("CALL LEVEL.BAT VER210.LVL");
   lines.push_back("VER SET 2 0");
   lines.push_back("QUIP > VER20.TXT");
   lines.push_back("CALL LEVEL.BAT VER20.LVL");

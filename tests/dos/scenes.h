@@ -37,6 +37,9 @@ inline constexpr std::array kRedirectedScenes{
 inline constexpr std::string_view kNo87Value = "   word";
 inline constexpr FixedTime kNo87Time{9, 8, 7, 6};
 
+// QUIP.COM on MS-DOS 2.10, the oldest version it runs on, at this time.
+inline constexpr FixedTime kOldestVersionTime{2, 10, 0, 0};
+
 // The screen scenes: SCREEN.COM sets the display up, PROBE.COM records it in NAME0.BIN, QUIP.COM
 // runs on the console, PROBE.COM records the result in NAME1.BIN.
 struct ScreenScene {
