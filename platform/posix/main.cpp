@@ -1,12 +1,13 @@
 #include "app/program_flow.h"
-#include "platform/posix/plain_console.h"
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_system.h"
+#include "platform/posix/terminal_console.h"
 
 int main() {
   PosixSystem system;
   PosixClock clock;
-  PlainConsole console;
+  // Used only when standard output is a terminal, and untouched until the first line.
+  TerminalConsole console;
   const ProgramEnd end = runProgram(system, clock, console);
   return end.hasStatus ? end.status : 0;
 }

@@ -1,0 +1,39 @@
+#include "platform/posix/output_buffer.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void OutputBuffer::append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (size_ == bytes_.size()) flush();
+    const std::size_t room = bytes_.size() - size_;
+    const std::size_t count = bytes.size() < room ? bytes.size() : room;
+    bytes.copy(bytes_.data() + size_, count);
+    size_ += count;
+    bytes.remove_prefix(count);
+  }
+}
+
+void OutputBuffer::appendNumber(unsigned number) {
+  std::array<char, 10> digits{};
+  std::size_t count = 0;
+  do {
+    digits[digits.size() - 1 - count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  append(std::string_view(digits.data() + digits.size() - count, count));
+}
+
+void OutputBuffer::flush() {
+  writeAll(fd_, std::string_view(bytes_.data(), size_));
+  size_ = 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "platform/posix/plain_console.h"
+#include "platform/posix/terminal_display.h"
+
+// Standard output as a terminal: the screen model over control sequences where the terminal
+// allows it, plain characters where it does not. Nothing is asked of the terminal, not even the
+// locale, before the first output.
+class TerminalConsole final : public Console {
+ public:
+  void printText(std::string_view text) override;
+  void endLine() override;
+  void finishRun() override;
+
+ private:
+  Console& chosen();
+
+  std::optional<PlainConsole> plain_;
+  std::optional<TerminalDisplay> display_;
+  std::optional<Screen> screen_;
+  Console* chosen_ = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "platform/posix/terminal_display.h"
+
+#include "platform/posix/terminal_restore.h"
+
+namespace {
+
+constexpr std::string_view kEscape = "\x1b[";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+constexpr std::string_view kWholeScreenScrolls = "\x1b[r";
+// Setting the scroll region homes the cursor; these keep it where it was.
+constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
+constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
+
+}  // namespace
+
+TerminalDisplay::TerminalDisplay(int fd, CharacterSet characterSet, TerminalSize size,
+                                 CursorPosition cursor)
+    : output_(fd), characterSet_(characterSet), size_(size), cursor_(cursor) {}
+
+DisplayState TerminalDisplay::readState() {
+  return DisplayState{size_.columns, size_.rows,  true,           false,
+                      false,         cursor_.row, cursor_.column, CursorShape{0, 0, true}};
+}
+
+// A terminal is used as it is, so the screen never asks for another mode.
+void TerminalDisplay::switchMode(TextMode) {}
+
+void TerminalDisplay::moveCursor(std::uint16_t row, std::uint16_t column) {
+  output_.append(kEscape);
+  output_.appendNumber(row);
+  output_.append(";");
+  output_.appendNumber(column);
+  output_.append("H");
+}
+
+// The terminal shows its own colours: the normal attribute is all the program ever uses.
+void TerminalDisplay::storeCells(std::uint16_t row, std::uint16_t column,
+                                 std::string_view characters, std::uint8_t) {
+  moveCursor(row, column);
+  for (const char character : characters) {
+    output_.append(terminalCharacter(characterSet_, character));
+  }
+}
+
+void TerminalDisplay::scrollWindowUp(std::uint16_t lastRow, std::uint8_t) {
+  if (scrollRegionBottom_ != lastRow) {
+    noteScreenChanged();
+    output_.append(kSaveCursor);
+    output_.append(kEscape);
+    output_.append("1;");
+    output_.appendNumber(lastRow);
+    output_.append("r");
+    output_.append(kRestoreCursor);
+    scrollRegionBottom_ = lastRow;
+  }
+  // A line feed on the region's bottom row scrolls the region alone.
+  moveCursor(lastRow, 1);
+  output_.append("\n");
+}
+
+void TerminalDisplay::hideCursor() {
+  noteScreenChanged();
+  output_.append(kHideCursor);
+}
+
+void TerminalDisplay::showCursor(std::uint16_t row, std::uint16_t column, CursorShape) {
+  if (scrollRegionBottom_ != 0) output_.append(kWholeScreenScrolls);
+  scrollRegionBottom_ = 0;
+  moveCursor(row, column);
+  output_.append(kShowCursor);
+}
+
+void TerminalDisplay::flush() {
+  output_.flush();
+}

@@ -1,0 +1,179 @@
+// The program in a real terminal: tmux panes of 80x25 and 40x25 with the clock frozen.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/required_tool.h"
+#include "tests/terminal/terminal_run.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace {
+
+constexpr int kRows = 25;
+constexpr char kFillerLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+
+// What each row shows before the run: its own letter across the whole row.
+std::string fillerRow(int row, unsigned columns) {
+  return std::string(columns, kFillerLetters[row - 1]);
+}
+
+std::string withoutTrailingSpaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// Fills the screen, puts the cursor at the start position and runs the program; then, when the
+// test says so, prints 30 more lines to show how the terminal scrolls afterwards.
+std::string runScript(unsigned columns, int startRow, int startColumn) {
+  const std::string tmux = shellQuoted(QUIP_TMUX);
+  std::ostringstream script;
+  script << "dir=$(dirname \"$0\")\n";
+  script << "stty -g > \"$dir/settings-before\"\n";
+  script << "printf '\\033[H\\033[2J'\n";
+  for (int row = 1; row <= kRows; ++row) {
+    script << "printf '\\033[%d;1H%s' " << row << " " << fillerRow(row, columns) << "\n";
+  }
+  script << "printf '\\033[%d;%dH' " << startRow << " " << startColumn << "\n";
+  script << "env";
+  for (const std::string& entry : frozenTerminalEnvironment()) {
+    script << " " << shellQuoted(entry);
+  }
+  script << " LC_ALL=C.UTF-8 " << shellQuoted(QUIP_PROGRAM) << "\n";
+  script << "echo $? > \"$dir/status\"\n";
+  script << "stty -g > \"$dir/settings-after\"\n";
+  script << tmux << " wait-for -S ran\n";
+  script << tmux << " wait-for go\n";
+  script << "i=1; while [ $i -lt 30 ]; do printf 'after %02d\\n' $i; i=$((i+1)); done\n";
+  script << "printf 'after 30'\n";
+  script << tmux << " wait-for -S scrolled\n";
+  script << "exec sleep 600\n";
+  return script.str();
+}
+
+// The rows a run shows when it fits below its start row: each line from column 1 of its own
+// row, split at the width, over the rows' earlier content.
+std::vector<std::string> expectedRowsWithoutScroll(unsigned columns, int startRow, int& cursorRow) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kRows; ++row) rows.push_back(fillerRow(row, columns));
+  int row = startRow;
+  for (const std::string& line : expectedRunLines()) {
+    std::size_t start = 0;
+    do {
+      const std::string piece = line.substr(start, columns);
+      std::string& shown = rows[static_cast<std::size_t>(row - 1)];
+      shown = asUtf8(piece) + shown.substr(piece.size());
+      start += columns;
+      if (start < line.size()) ++row;
+    } while (start < line.size());
+    ++row;
+  }
+  cursorRow = row;
+  return rows;
+}
+
+class TmuxScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_TOOL(QUIP_TMUX, "tmux (package tmux)");
+    REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  }
+
+  // Runs the program in a fresh pane and checks what every run must leave behind.
+  void runInPane(unsigned columns, int startRow, int startColumn) {
+    session_ = std::make_unique<TmuxSession>(QUIP_TMUX, columns, kRows,
+                                             runScript(columns, startRow, startColumn));
+    ASSERT_TRUE(session_->started());
+    ASSERT_TRUE(session_->waitFor("ran")) << "the run did not finish";
+    rows_ = session_->rows();
+    cursor_ = session_->cursor();
+    ASSERT_EQ(rows_.size(), static_cast<std::size_t>(kRows));
+
+    const std::string& directory = session_->directory();
+    EXPECT_EQ(readFile(directory + "/status"), "0\n");
+    const std::string settingsBefore = readFile(directory + "/settings-before");
+    EXPECT_FALSE(settingsBefore.empty());
+    EXPECT_EQ(readFile(directory + "/settings-after"), settingsBefore);
+    EXPECT_TRUE(cursor_.visible);
+    EXPECT_EQ(cursor_.column, 1);
+    EXPECT_EQ(rows_[kRows - 1], fillerRow(kRows, columns)) << "the last row was touched";
+  }
+
+  // After the run the whole screen scrolls again: new lines reach the last row.
+  void expectNormalScrollingAfter() {
+    session_->signal("go");
+    ASSERT_TRUE(session_->waitFor("scrolled"));
+    const std::vector<std::string> after = session_->rows();
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(after[kRows - 2], "after 29");
+    EXPECT_EQ(after[kRows - 1], "after 30");
+  }
+
+  void expectRowsFromStartRow(unsigned columns) {
+    int cursorRow = 0;
+    const std::vector<std::string> expected = expectedRowsWithoutScroll(columns, 3, cursorRow);
+    for (int row = 1; row <= kRows; ++row) {
+      EXPECT_EQ(rows_[static_cast<std::size_t>(row - 1)],
+                withoutTrailingSpaces(expected[static_cast<std::size_t>(row - 1)]))
+          << "row " << row;
+    }
+    EXPECT_EQ(cursor_.row, cursorRow);
+  }
+
+  std::unique_ptr<TmuxSession> session_;
+  std::vector<std::string> rows_;
+  TmuxSession::Cursor cursor_{};
+};
+
+TEST_F(TmuxScreen, EightyColumnsDrawOverWhatWasThereAndLeaveTheTerminalAsFound) {
+  runInPane(80, 3, 1);
+  if (HasFatalFailure()) return;
+  expectRowsFromStartRow(80);
+  expectNormalScrollingAfter();
+}
+
+TEST_F(TmuxScreen, FortyColumnsWrapTheRuleAndLongLines) {
+  runInPane(40, 3, 1);
+  if (HasFatalFailure()) return;
+  expectRowsFromStartRow(40);
+  expectNormalScrollingAfter();
+}
+
+TEST_F(TmuxScreen, StartOnTheLastRowScrollsTheRowsAboveIt) {
+  runInPane(80, kRows, 1);
+  if (HasFatalFailure()) return;
+
+  // Every line takes one row of 80 and ends with a scroll of rows 1 to 24, so line k of L ends
+  // up on row 23 - L + k, and earlier content moves up L rows.
+  const std::vector<std::string> lines = expectedRunLines();
+  const int count = static_cast<int>(lines.size());
+  for (const std::string& line : lines) ASSERT_LE(line.size(), 80u);
+  for (int row = 1; row <= 23 - count; ++row) {
+    EXPECT_EQ(rows_[static_cast<std::size_t>(row - 1)], fillerRow(row + count, 80))
+        << "row " << row;
+  }
+  // The empty first line only ended the row the cursor was put on.
+  EXPECT_EQ(rows_[static_cast<std::size_t>(23 - count)], fillerRow(24, 80));
+  for (int k = 2; k <= count; ++k) {
+    const int row = 23 - count + k;
+    EXPECT_EQ(rows_[static_cast<std::size_t>(row - 1)],
+              withoutTrailingSpaces(asUtf8(lines[static_cast<std::size_t>(k - 1)])))
+        << "row " << row;
+  }
+  EXPECT_EQ(rows_[kRows - 2], "");
+  EXPECT_EQ(cursor_.row, kRows - 1);
+  expectNormalScrollingAfter();
+}
+
+}  // namespace
