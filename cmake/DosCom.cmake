@@ -1,0 +1,98 @@
+# MS-DOS .COM programs from the same compiler: g++ -m16, freestanding, linked flat at 100h.
+#
+# quip_add_dos_program(<name> OUTPUT <file> SOURCES <files...> [STACK_RESERVE <bytes>])
+# builds <file> with a custom target <name>; sources are C++ (.cpp) or assembly (.S).
+
+set(QUIP_DOS_DIR ${PROJECT_SOURCE_DIR}/platform/dos)
+set(QUIP_DOS_FLAGS
+  -std=c++20 -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+  -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector
+  -fno-tree-loop-distribute-patterns -mpreferred-stack-boundary=2 -Os -fno-common
+  -ffunction-sections -fdata-sections)
+
+# The project's own warnings, the same as in the Linux build.
+get_target_property(QUIP_DOS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
+
+# Without g++-multilib the C++ headers are missing in this mode; find out once.
+if(NOT DEFINED QUIP_DOS_COMPILER_WORKS)
+  set(probe ${PROJECT_BINARY_DIR}/dos_probe.cpp)
+  file(WRITE ${probe} "#include <array>\n#include <cstdint>\n#include <span>\n#include <string_view>\nstd::uint32_t probe(std::string_view s) { return static_cast<std::uint32_t>(s.size()); }\n")
+  execute_process(
+    COMMAND ${CMAKE_CXX_COMPILER} ${QUIP_DOS_FLAGS} -c ${probe} -o ${PROJECT_BINARY_DIR}/dos_probe.o
+    RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_QUIET)
+  if(probe_result EQUAL 0)
+    set(QUIP_DOS_COMPILER_WORKS ON CACHE INTERNAL "g++ -m16 builds freestanding C++")
+  else()
+    set(QUIP_DOS_COMPILER_WORKS OFF CACHE INTERNAL "g++ -m16 builds freestanding C++")
+  endif()
+endif()
+
+find_program(QUIP_OBJCOPY NAMES objcopy)
+if(NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
+  # The DOS tests then fail under CI (CI=true) and are skipped elsewhere.
+  message(WARNING "g++ -m16 cannot build freestanding C++ here (install g++-multilib): "
+                  "QUIP.COM is not built")
+endif()
+
+# The source files of a library target, as absolute paths.
+function(quip_target_sources_absolute target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  set(result)
+  if(sources)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.(cpp|S)$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} OUTPUT_VARIABLE absolute)
+        list(APPEND result ${absolute})
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(quip_add_dos_program name)
+  cmake_parse_arguments(ARG "" "OUTPUT;STACK_RESERVE" "SOURCES" ${ARGN})
+  if(NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
+    return()
+  endif()
+  if(NOT ARG_STACK_RESERVE)
+    set(ARG_STACK_RESERVE 4096)
+  endif()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.dos)
+  set(objects)
+  set(sources ${QUIP_DOS_DIR}/crt0.S ${QUIP_DOS_DIR}/runtime.cpp ${ARG_SOURCES})
+  list(REMOVE_DUPLICATES sources)
+  foreach(source IN LISTS sources)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    set(object ${work}/${relative}.o)
+    cmake_path(GET object PARENT_PATH object_dir)
+    file(MAKE_DIRECTORY ${object_dir})
+    if(source MATCHES "\\.S$")
+      set(language_flags -x assembler-with-cpp -m16)
+    else()
+      set(language_flags ${QUIP_DOS_FLAGS} ${QUIP_DOS_WARNINGS})
+    endif()
+    add_custom_command(
+      OUTPUT ${object}
+      COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -I${PROJECT_SOURCE_DIR}
+              -MD -MF ${object}.d -c ${source} -o ${object}
+      DEPENDS ${source}
+      DEPFILE ${object}.d
+      COMMENT "Compiling ${relative} for MS-DOS"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+
+  set(elf ${work}/${name}.elf)
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUT}
+    COMMAND ${CMAKE_CXX_COMPILER} -m16 -nostdlib -static -Wl,--gc-sections
+            -Wl,--defsym=STACK_RESERVE=${ARG_STACK_RESERVE} -Wl,--build-id=none -Wl,--no-warn-rwx-segments
+            -Wl,-T,${QUIP_DOS_DIR}/com.ld -o ${elf} ${objects}
+    COMMAND ${QUIP_OBJCOPY} -O binary ${elf} ${ARG_OUTPUT}
+    DEPENDS ${objects} ${QUIP_DOS_DIR}/com.ld
+    COMMENT "Linking ${ARG_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${ARG_OUTPUT})
+  set_target_properties(${name} PROPERTIES QUIP_DOS_ELF ${elf})
+endfunction()

@@ -1,0 +1,141 @@
+#include "platform/dos/dos_system.h"
+
+extern "C" void ctrlCHandler();
+extern "C" void overflowHandler();
+extern "C" void divideErrorHandler();
+
+namespace {
+
+constexpr std::uint8_t kDivideErrorInterrupt = 0x00;
+constexpr std::uint8_t kOverflowInterrupt = 0x04;
+constexpr std::uint8_t kCtrlCInterrupt = 0x23;
+constexpr std::uint16_t kEnvironmentSegmentOffset = 0x2C;  // in the program segment prefix
+constexpr std::uint16_t kEnvironmentLimit = 0x8000;        // MS-DOS allows no larger block
+constexpr std::uint16_t kStandardOutput = 1;
+constexpr std::uint16_t kCharacterDevice = 0x80;
+constexpr std::uint16_t kConsoleInputOrOutput = 0x03;
+
+// What start-up saved, kept where the divide-error handler can reach it too.
+struct SavedState {
+  bool interruptsTaken;
+  bool breakCheckingSaved;
+  std::uint8_t breakChecking;
+  dos::FarAddress divideError;
+  dos::FarAddress overflow;
+};
+
+SavedState saved;
+
+dos::FarAddress handlerAddress(void (*handler)()) {
+  return dos::FarAddress{dos::codeSegment(),
+                         static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(handler))};
+}
+
+void putBackInterrupts() {
+  if (!saved.interruptsTaken) return;
+  dos::setInterruptVector(kOverflowInterrupt, saved.overflow);
+  dos::setInterruptVector(kDivideErrorInterrupt, saved.divideError);
+  saved.interruptsTaken = false;
+}
+
+void putBackBreakChecking() {
+  if (!saved.breakCheckingSaved) return;
+  dos::Registers registers;
+  registers.ax = 0x3301;
+  registers.dx = saved.breakChecking;
+  dos::callDos(registers);
+  saved.breakCheckingSaved = false;
+}
+
+}  // namespace
+
+SystemVersion DosSystem::systemVersion() {
+  dos::Registers registers;
+  registers.ax = 0x3000;
+  dos::callDos(registers);
+  // MS-DOS 1 leaves AL at 0; the minor version is a decimal number (2.10 is 2 and 10).
+  return SystemVersion{static_cast<std::uint8_t>(registers.ax & 0xFF),
+                       static_cast<std::uint8_t>(registers.ax >> 8)};
+}
+
+std::string_view DosSystem::environmentEntry(int index) {
+  const std::uint16_t segment = dos::peekWord(dos::codeSegment(), kEnvironmentSegmentOffset);
+  if (segment == 0 || index < 0) return {};
+  std::uint16_t offset = 0;
+  // Skip to the entry: each ends in a zero byte, and an empty one ends the block.
+  for (int skipped = 0; skipped < index; ++skipped) {
+    if (dos::peekByte(segment, offset) == 0) return {};
+    while (offset < kEnvironmentLimit && dos::peekByte(segment, offset) != 0) ++offset;
+    if (offset >= kEnvironmentLimit) return {};
+    ++offset;
+  }
+  std::size_t length = 0;
+  while (length < entry_.size() && offset < kEnvironmentLimit) {
+    const char byte = static_cast<char>(dos::peekByte(segment, offset));
+    if (byte == '\0') break;
+    entry_[length++] = byte;
+    ++offset;
+  }
+  return std::string_view(entry_.data(), length);
+}
+
+void DosSystem::writeMessageCharacter(char character) {
+  dos::Registers registers;
+  registers.ax = 0x0600;
+  registers.dx = static_cast<std::uint8_t>(character);
+  dos::callDos(registers);
+}
+
+void DosSystem::writeOutputByte(char byte) {
+  dos::Registers registers;
+  registers.ax = 0x4000;
+  registers.bx = kStandardOutput;
+  registers.cx = 1;
+  registers.dx = dos::nearOffset(&byte);
+  dos::callDos(registers);
+}
+
+void DosSystem::takeOverInterrupts() {
+  saved.divideError = dos::interruptVector(kDivideErrorInterrupt);
+  saved.overflow = dos::interruptVector(kOverflowInterrupt);
+  saved.interruptsTaken = true;
+  // The system puts INT 23h back from the program segment prefix when the process ends.
+  dos::setInterruptVector(kCtrlCInterrupt, handlerAddress(ctrlCHandler));
+  dos::setInterruptVector(kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
+  dos::setInterruptVector(kOverflowInterrupt, handlerAddress(overflowHandler));
+}
+
+void DosSystem::restoreInterrupts() {
+  putBackInterrupts();
+}
+
+bool DosSystem::standardOutputIsConsole() {
+  dos::Registers registers;
+  registers.ax = 0x4400;
+  registers.bx = kStandardOutput;
+  dos::callDos(registers);
+  if (registers.carry) return false;
+  // For a disk file the low bits are the drive number, so the device bit comes first.
+  return (registers.dx & kCharacterDevice) != 0 && (registers.dx & kConsoleInputOrOutput) != 0;
+}
+
+void DosSystem::switchOffBreakChecking() {
+  dos::Registers registers;
+  registers.ax = 0x3300;
+  dos::callDos(registers);
+  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
+  saved.breakCheckingSaved = true;
+  registers.ax = 0x3301;
+  registers.dx = 0;
+  dos::callDos(registers);
+}
+
+void DosSystem::restoreBreakChecking() {
+  putBackBreakChecking();
+}
+
+extern "C" void dosAbandonRun() {
+  putBackBreakChecking();
+  putBackInterrupts();
+  dos::endProcess(255);
+}

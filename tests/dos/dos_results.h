@@ -1,0 +1,43 @@
+#pragma once
+
+// Reading what the DOSBox sessions left behind.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One record of PROBE.COM: the display and system state at one moment.
+struct Probe {
+  std::uint8_t mode = 0;
+  std::uint8_t columns = 0;
+  std::uint8_t rows = 0;
+  std::uint8_t cursorRow = 0;     // from 0
+  std::uint8_t cursorColumn = 0;  // from 0
+  std::uint8_t cursorStart = 0;   // the start scan line register, bit 5 hides the cursor
+  std::uint8_t cursorEnd = 0;
+  std::uint8_t breakChecking = 0;
+  std::uint32_t divideErrorVector = 0;  // segment << 16 | offset
+  std::uint32_t overflowVector = 0;
+  std::uint32_t ctrlCVector = 0;
+  // What the time hook saw during the last run that read the clock.
+  bool hookCalled = false;
+  std::uint8_t breakCheckingDuringRun = 0;
+  std::uint32_t ctrlCVectorDuringRun = 0;
+  std::uint32_t divideErrorVectorDuringRun = 0;
+  std::uint32_t overflowVectorDuringRun = 0;
+  std::uint8_t firstByteOfCtrlCHandler = 0;
+  std::vector<std::uint16_t> cells;  // attribute << 8 | character, row by row
+
+  std::uint16_t cell(int row, int column) const {  // both from 1
+    return cells.at(static_cast<std::size_t>((row - 1) * columns + column - 1));
+  }
+};
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+std::optional<Probe> readProbe(const std::filesystem::path& path);
+
+// Where the session runner left its results: colour/ and mono/ below it.
+std::filesystem::path sessionResults();

@@ -1,0 +1,363 @@
+// Checks what QUIP.COM did in the DOSBox sessions, against the core itself: the draw and
+// lookUpEntry for the text, the Linux program for the bytes, the screen model on a grid for the
+// screen.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/program_flow.h"
+#include "console/screen.h"
+#include "quotes/quotation_collection.h"
+#include "random/selection_draw.h"
+#include "tests/dos/dos_results.h"
+#include "tests/dos/grid_display.h"
+#include "tests/dos/scenes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/expected_run.h"
+#include "tests/support/required_tool.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.COM's fill
+constexpr std::uint8_t kIret = 0xCF;
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(FixedTime time) : time_(time) {}
+  TimeOfDay readTimeOfDay() override {
+    return TimeOfDay{static_cast<std::uint8_t>(time_.hour), static_cast<std::uint8_t>(time_.minute),
+                     static_cast<std::uint8_t>(time_.second),
+                     static_cast<std::uint8_t>(time_.hundredths)};
+  }
+
+ private:
+  FixedTime time_;
+};
+
+// A system on which standard output is the console, for the screen the run should draw.
+class ConsoleSystem final : public System {
+ public:
+  SystemVersion systemVersion() override { return {5, 0}; }
+  std::string_view environmentEntry(int) override { return {}; }
+  void writeMessageCharacter(char character) override { written += character; }
+  void writeOutputByte(char byte) override { written += byte; }
+  void takeOverInterrupts() override {}
+  void restoreInterrupts() override {}
+  bool standardOutputIsConsole() override { return true; }
+  void switchOffBreakChecking() override {}
+  void restoreBreakChecking() override {}
+
+  std::string written;
+};
+
+const QuotationEntry& entryAt(FixedTime time) {
+  FixedClock clock(time);
+  return lookUpEntry(drawSelectionNumber(clock));
+}
+
+std::string expectedRedirectedOutput(FixedTime time) {
+  FixedClock clock(time);
+  return redirectedRun(drawSelectionNumber(clock));
+}
+
+// The Linux program's redirected output with the clock frozen at that time of day.
+std::string linuxOutputAt(FixedTime time, const std::string& extraEnvironment = "") {
+  // Half a hundredth more, so that libfaketime's conversion cannot round down a hundredth.
+  char timeOfDay[32];
+  std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d.%02d5", time.hour, time.minute,
+                time.second, time.hundredths);
+  ChildOptions options;
+  options.environment = frozenClockEnvironment(timeOfDay);
+  if (!extraEnvironment.empty()) options.environment.push_back(extraEnvironment);
+  const ChildResult result = runChild(QUIPFOLIO_PATH, options);
+  EXPECT_TRUE(result.exited && result.exitStatus == 0) << result.standardError;
+  return result.standardOutput;
+}
+
+fs::path colourResult(std::string_view name) {
+  return sessionResults() / "colour" / name;
+}
+fs::path monochromeResult(std::string_view name) {
+  return sessionResults() / "mono" / name;
+}
+
+std::string fileText(const fs::path& path) {
+  return readFileBytes(path).value_or("<missing>");
+}
+
+Probe probeAt(const fs::path& path) {
+  std::optional<Probe> probe = readProbe(path);
+  EXPECT_TRUE(probe.has_value()) << "no probe record " << path;
+  return probe.value_or(Probe{});
+}
+
+std::string rowText(const Probe& probe, int row) {
+  std::string text;
+  for (int column = 1; column <= probe.columns; ++column) {
+    text += static_cast<char>(probe.cell(row, column) & 0xFF);
+  }
+  return text;
+}
+
+// The probe record of an untouched row filled by SCREEN.COM.
+bool rowIsFill(const Probe& probe, int row, int originalRow) {
+  for (int column = 1; column <= probe.columns; ++column) {
+    const std::uint16_t expected =
+        static_cast<std::uint16_t>(kFillAttribute << 8 | ('A' + (originalRow - 1) % 26));
+    if (probe.cell(row, column) != expected) return false;
+  }
+  return true;
+}
+
+// A row that holds the text in attribute 07h and then what was there before.
+void expectRowStartsWith(const Probe& probe, int row, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    EXPECT_EQ(probe.cell(row, static_cast<int>(i) + 1), 0x0700 | static_cast<std::uint8_t>(text[i]))
+        << "row " << row << " column " << i + 1;
+  }
+}
+
+class DosSessions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_TOOL(std::string(QUIP_DOSBOX_PATH), "dosbox");
+    REQUIRE_TOOL(std::string(QUIP_COM_PATH), "QUIP.COM");
+    ASSERT_TRUE(fs::exists(colourResult("DONE.TXT")) && fs::exists(monochromeResult("DONE.TXT")))
+        << "the DOSBox sessions (CTest test dos_sessions) have not run to the end";
+  }
+};
+
+TEST_F(DosSessions, RedirectedOutputMatchesTheLinuxProgramAtTheSameTime) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  for (const RedirectedScene& scene : kRedirectedScenes) {
+    SCOPED_TRACE(std::string(scene.name) + ": " + std::string(scene.command));
+    const std::string dosBytes = fileText(colourResult(std::string(scene.name) + ".TXT"));
+    EXPECT_EQ(dosBytes, expectedRedirectedOutput(scene.time));
+    EXPECT_EQ(dosBytes, linuxOutputAt(scene.time));
+    EXPECT_EQ(fileText(colourResult(std::string(scene.name) + ".LVL")), "0\r\n");
+  }
+}
+
+TEST_F(DosSessions, RedirectedOutputLeavesTheScreenAndCursorAsTheyWere) {
+  const Probe before = probeAt(colourResult("RED0.BIN"));
+  const Probe after = probeAt(colourResult("RED1.BIN"));
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.cursorRow, 9);
+  EXPECT_EQ(after.cursorColumn, 29);
+  EXPECT_EQ(after.cursorStart, 0x03);
+  EXPECT_EQ(after.cursorEnd, 0x05);
+  EXPECT_EQ(after.cells, before.cells);
+  EXPECT_TRUE(rowIsFill(after, 1, 1));
+}
+
+TEST_F(DosSessions, InterruptsAreTakenOverDuringTheRunAndPutBackAfterIt) {
+  const Probe before = probeAt(colourResult("RED0.BIN"));
+  const Probe after = probeAt(colourResult("RED1.BIN"));
+  ASSERT_TRUE(after.hookCalled) << "the run did not read the time through INT 21h 2Ch";
+  EXPECT_EQ(after.breakCheckingDuringRun, 0);
+  EXPECT_EQ(after.firstByteOfCtrlCHandler, kIret);
+  EXPECT_NE(after.ctrlCVectorDuringRun, before.ctrlCVector);
+  EXPECT_NE(after.divideErrorVectorDuringRun, before.divideErrorVector);
+  EXPECT_NE(after.overflowVectorDuringRun, before.overflowVector);
+  EXPECT_EQ(after.ctrlCVector, before.ctrlCVector);
+  EXPECT_EQ(after.divideErrorVector, before.divideErrorVector);
+  EXPECT_EQ(after.overflowVector, before.overflowVector);
+}
+
+TEST_F(DosSessions, CtrlBreakCheckingIsOffDuringTheRunAndRestoredAfterIt) {
+  const Probe wasOn = probeAt(colourResult("BRK1.BIN"));
+  ASSERT_TRUE(wasOn.hookCalled);
+  EXPECT_EQ(wasOn.breakCheckingDuringRun, 0);
+  EXPECT_EQ(wasOn.breakChecking, 1);
+  const Probe wasOff = probeAt(colourResult("BRK0.BIN"));
+  ASSERT_TRUE(wasOff.hookCalled);
+  EXPECT_EQ(wasOff.breakCheckingDuringRun, 0);
+  EXPECT_EQ(wasOff.breakChecking, 0);
+}
+
+TEST_F(DosSessions, No87ValueIsEchoedBeforeTheRunLikeOnLinux) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  const std::string plain = expectedRedirectedOutput(kNo87Time);
+  EXPECT_EQ(fileText(colourResult("NO87REF.TXT")), plain);
+  EXPECT_EQ(fileText(colourResult("NO87.TXT")), "word\r\n" + plain);
+  EXPECT_EQ(fileText(colourResult("NO87.TXT")),
+            linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Value)));
+}
+
+TEST_F(DosSessions, VersionBelow210WritesTheMessageAndEndsWith255) {
+  EXPECT_EQ(fileText(colourResult("VER20.TXT")),
+            "\r\nrun-time error R6004\r\n- DOS 2.10 or later required");
+  EXPECT_EQ(fileText(colourResult("VER20.LVL")), "255\r\n");
+}
+
+TEST_F(DosSessions, Version210RunsNormally) {
+  EXPECT_EQ(fileText(colourResult("VER210.TXT")), expectedRedirectedOutput(kOldestVersionTime));
+  EXPECT_EQ(fileText(colourResult("VER210.LVL")), "0\r\n");
+}
+
+TEST_F(DosSessions, VersionBelow20ReturnsAtOnceWritingNothing) {
+  EXPECT_EQ(fileText(colourResult("VER10.TXT")), "");
+  EXPECT_EQ(fileText(colourResult("VER10.LVL")), "0\r\n");
+}
+
+// Every screen scene: the screen and cursor are what the core's screen model draws on the
+// screen found, and the run ends with ERRORLEVEL 0.
+struct ScreenCase {
+  ScreenScene scene;
+  bool monochrome;
+};
+
+// Keeps the test names readable: the scene's name, not the bytes of the parameter.
+void PrintTo(const ScreenCase& screenCase, std::ostream* out) {
+  *out << screenCase.scene.name;
+}
+
+class ScreenScenes : public DosSessions, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
+  const auto& [scene, monochrome] = GetParam();
+  const auto result = [&](std::string_view suffix) {
+    const std::string name = std::string(scene.name) + std::string(suffix);
+    return monochrome ? monochromeResult(name) : colourResult(name);
+  };
+  const Probe before = probeAt(result("0.BIN"));
+  const Probe after = probeAt(result("1.BIN"));
+  EXPECT_EQ(fileText(result(".LVL")), "0\r\n");
+
+  GridDisplay grid(before, monochrome);
+  Screen screen(grid);
+  ConsoleSystem system;
+  FixedClock clock(scene.time);
+  const ProgramEnd end = runProgram(system, clock, screen);
+  ASSERT_TRUE(end.hasStatus);
+  ASSERT_EQ(system.written, "");
+  const Probe& expected = grid.screen();
+
+  EXPECT_EQ(after.mode, expected.mode);
+  EXPECT_EQ(after.columns, expected.columns);
+  EXPECT_EQ(after.rows, expected.rows);
+  EXPECT_EQ(after.cursorRow, expected.cursorRow);
+  EXPECT_EQ(after.cursorColumn, expected.cursorColumn);
+  EXPECT_EQ(after.cursorStart, expected.cursorStart);
+  EXPECT_EQ(after.cursorEnd, expected.cursorEnd);
+  ASSERT_EQ(after.cells.size(), expected.cells.size());
+  for (int row = 1; row <= after.rows; ++row) {
+    for (int column = 1; column <= after.columns; ++column) {
+      ASSERT_EQ(after.cell(row, column), expected.cell(row, column))
+          << "row " << row << " column " << column << "\n  QUIP.COM: " << rowText(after, row)
+          << "\n  expected: " << rowText(expected, row);
+    }
+  }
+}
+
+std::vector<ScreenCase> allScreenScenes() {
+  std::vector<ScreenCase> scenes;
+  for (const ScreenScene& scene : kColourScreenScenes) scenes.push_back({scene, false});
+  for (const ScreenScene& scene : kMonochromeScreenScenes) scenes.push_back({scene, true});
+  return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dos, ScreenScenes, ::testing::ValuesIn(allScreenScenes()),
+                         [](const auto& scene) { return std::string(scene.param.scene.name); });
+
+// The scenes again, checked against the rules directly, not through the model.
+TEST_F(DosSessions, From80x25TopTheRuleFillsRowThreeAndUnreachedCellsKeepTheirContent) {
+  const Probe after = probeAt(colourResult("TOP1.BIN"));
+  const QuotationEntry& entry = entryAt(kColourScreenScenes[0].time);
+  EXPECT_TRUE(rowIsFill(after, 1, 1)) << "the empty first line stores nothing";
+  expectRowStartsWith(after, 2, "Quipfolio (3)");
+  EXPECT_EQ(after.cell(2, 14), kFillAttribute << 8 | 'B');
+  expectRowStartsWith(after, 3, std::string(80, '\xCD'));
+  EXPECT_TRUE(rowIsFill(after, 4, 4));
+  int row = 5;
+  for (const std::string_view line : entry.lines) expectRowStartsWith(after, row++, line);
+  EXPECT_EQ(after.cursorRow + 1, row);
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_EQ(after.cursorStart & 0x20, 0) << "the cursor is shown again";
+  EXPECT_TRUE(rowIsFill(after, 25, 25));
+}
+
+TEST_F(DosSessions, MidRowStartEndsThatRowWithTheEmptyLine) {
+  const Probe after = probeAt(colourResult("MIDROW1.BIN"));
+  EXPECT_TRUE(rowIsFill(after, 7, 7));
+  expectRowStartsWith(after, 8, "Quipfolio (3)");
+}
+
+TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
+  const Probe after = probeAt(colourResult("LASTROW1.BIN"));
+  const QuotationEntry& entry = entryAt(kColourScreenScenes[2].time);
+  const int lines = static_cast<int>(entry.lines.size());
+  EXPECT_TRUE(rowIsFill(after, 25, 25));
+  EXPECT_EQ(after.cursorRow + 1, 24);
+  expectRowStartsWith(after, 24, std::string(80, ' '));
+  expectRowStartsWith(after, 23, entry.lines.back());
+  expectRowStartsWith(after, 21 - lines, "Quipfolio (3)");
+  // Every line end on the window's bottom row scrolled it: rows moved up by the run's 4 + n lines.
+  EXPECT_TRUE(rowIsFill(after, 20 - lines, 24));
+  EXPECT_TRUE(rowIsFill(after, 1, 5 + lines));
+}
+
+TEST_F(DosSessions, FortyColumnsTakeTheRuleOnTwoWholeRows) {
+  const Probe after = probeAt(colourResult("COL401.BIN"));
+  ASSERT_EQ(after.columns, 40);
+  expectRowStartsWith(after, 3, std::string(40, '\xCD'));
+  expectRowStartsWith(after, 4, std::string(40, '\xCD'));
+  EXPECT_TRUE(rowIsFill(after, 5, 5));
+}
+
+TEST_F(DosSessions, TallTextModesAreKeptAndTheirLastRowIsLeftAlone) {
+  for (const auto& [name, rows] : {std::pair{"ROWS431.BIN", 43}, std::pair{"ROWS501.BIN", 50}}) {
+    SCOPED_TRACE(name);
+    const Probe after = probeAt(colourResult(name));
+    EXPECT_EQ(after.rows, rows);
+    EXPECT_EQ(after.mode, 3);
+    EXPECT_TRUE(rowIsFill(after, rows, rows));
+  }
+}
+
+TEST_F(DosSessions, GraphicsModesAndOtherTextSizesAreSwitchedToTextAndCleared) {
+  for (const auto& [name, startMode, mode, columns] :
+       {std::tuple{"GRAPH80", 0x12, 3, 80}, std::tuple{"GRAPH40", 0x13, 1, 40},
+        std::tuple{"TEXT132", 0x55, 3, 80}}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(probeAt(colourResult(std::string(name) + "0.BIN")).mode, startMode);
+    const Probe after = probeAt(colourResult(std::string(name) + "1.BIN"));
+    EXPECT_EQ(after.mode, mode);
+    EXPECT_EQ(after.columns, columns);
+    EXPECT_EQ(after.rows, 25);
+    expectRowStartsWith(after, 1, std::string(static_cast<std::size_t>(columns), ' '));
+    expectRowStartsWith(after, 2, "Quipfolio (3)");
+  }
+}
+
+TEST_F(DosSessions, CursorShapeIsKeptOrMadeOneLineWhenItWasHidden) {
+  for (const auto& [name, start, end] :
+       {std::tuple{"SHAPE1.BIN", 0x03, 0x05}, std::tuple{"HIDDEN1.BIN", 0x07, 0x07},
+        std::tuple{"BELOW1.BIN", 0x07, 0x07}}) {
+    SCOPED_TRACE(name);
+    const Probe after = probeAt(colourResult(name));
+    EXPECT_EQ(after.cursorStart, start);
+    EXPECT_EQ(after.cursorEnd, end);
+  }
+}
+
+TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {
+  const Probe shown = probeAt(monochromeResult("MONO1.BIN"));
+  EXPECT_EQ(shown.mode, 7);
+  expectRowStartsWith(shown, 2, "Quipfolio (3)");
+  const Probe hidden = probeAt(monochromeResult("MONOHID1.BIN"));
+  EXPECT_EQ(hidden.cursorStart, 0x0C);
+  EXPECT_EQ(hidden.cursorEnd, 0x0C);
+}
+
+TEST_F(DosSessions, RedirectedStandardInputStillDrawsOnTheScreen) {
+  const Probe after = probeAt(colourResult("STDIN1.BIN"));
+  expectRowStartsWith(after, 3, "Quipfolio (3)");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "tests/dos/grid_display.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint16_t kBlankCell = 0x0720;
+
+bool isTextMode(std::uint8_t mode) {
+  return mode <= 3 || mode == 7;
+}
+
+}  // namespace
+
+GridDisplay::GridDisplay(const Probe& start, bool monochromeAdapter)
+    : screen_(start), monochromeAdapter_(monochromeAdapter) {}
+
+DisplayState GridDisplay::readState() {
+  DisplayState state{};
+  state.columns = screen_.columns;
+  state.rows = screen_.rows;
+  state.textMode = isTextMode(screen_.mode);
+  state.monochrome = monochromeAdapter_ || screen_.mode == 7;
+  state.switchable = true;
+  state.cursorRow = static_cast<std::uint16_t>(screen_.cursorRow + 1);
+  state.cursorColumn = static_cast<std::uint16_t>(screen_.cursorColumn + 1);
+  state.cursorShape = CursorShape{static_cast<std::uint8_t>(screen_.cursorStart & 0x1F),
+                                  static_cast<std::uint8_t>(screen_.cursorEnd & 0x1F),
+                                  (screen_.cursorStart & 0x20) == 0};
+  return state;
+}
+
+void GridDisplay::switchMode(TextMode mode) {
+  screen_.mode = mode == TextMode::kColour40x25 ? 1 : mode == TextMode::kMonochrome80x25 ? 7 : 3;
+  screen_.columns = mode == TextMode::kColour40x25 ? 40 : 80;
+  screen_.rows = 25;
+  screen_.cursorRow = 0;
+  screen_.cursorColumn = 0;
+  screen_.cells.assign(std::size_t{screen_.columns} * screen_.rows, kBlankCell);
+}
+
+void GridDisplay::storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
+                             std::uint8_t attribute) {
+  std::size_t at = std::size_t{row - 1u} * screen_.columns + (column - 1u);
+  for (const char character : characters) {
+    screen_.cells.at(at++) =
+        static_cast<std::uint16_t>(attribute << 8 | static_cast<std::uint8_t>(character));
+  }
+}
+
+void GridDisplay::scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) {
+  const std::size_t width = screen_.columns;
+  auto first = screen_.cells.begin();
+  std::copy(first + static_cast<std::ptrdiff_t>(width),
+            first + static_cast<std::ptrdiff_t>(width * lastRow), first);
+  std::fill_n(first + static_cast<std::ptrdiff_t>(width * (lastRow - 1u)), width,
+              static_cast<std::uint16_t>(attribute << 8 | ' '));
+}
+
+void GridDisplay::hideCursor() {
+  screen_.cursorStart = 0x20;
+  screen_.cursorEnd = 0x00;
+}
+
+void GridDisplay::showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) {
+  screen_.cursorRow = static_cast<std::uint8_t>(row - 1);
+  screen_.cursorColumn = static_cast<std::uint8_t>(column - 1);
+  screen_.cursorStart = shape.startLine;
+  screen_.cursorEnd = shape.endLine;
+}

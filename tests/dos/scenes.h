@@ -1,0 +1,71 @@
+#pragma once
+
+// The scenes of the DOSBox sessions: what the session runs, and what the tests then check.
+
+#include <array>
+#include <string_view>
+
+struct FixedTime {
+  int hour;
+  int minute;
+  int second;
+  int hundredths;
+};
+
+// QUIP.COM with standard output redirected to NAME.TXT; its ERRORLEVEL goes to NAME.LVL.
+struct RedirectedScene {
+  std::string_view name;
+  FixedTime time;
+  std::string_view command;  // the whole command line, arguments included
+  bool pressCtrlC = false;   // Ctrl-C and Ctrl-Break raised while the run reads the clock
+};
+
+inline constexpr std::array kRedirectedScenes{
+    RedirectedScene{"T0", {0, 0, 0, 0}, "QUIP"},
+    RedirectedScene{"T1", {0, 0, 0, 1}, "QUIP"},
+    RedirectedScene{"T2", {0, 0, 1, 0}, "QUIP"},
+    RedirectedScene{"T3", {12, 34, 56, 78}, "QUIP"},
+    RedirectedScene{"T4", {12, 34, 56, 79}, "QUIP"},
+    RedirectedScene{"T5", {23, 59, 59, 99}, "QUIP"},
+    RedirectedScene{"T6", {6, 30, 15, 42}, "QUIP"},
+    RedirectedScene{"T7", {18, 12, 16, 5}, "QUIP"},
+    RedirectedScene{"ARGS", {6, 30, 15, 42}, "QUIP /X hello there"},
+    RedirectedScene{"CTRLC", {6, 30, 15, 42}, "QUIP", true},
+};
+
+// The NO87 scene: QUIP.COM run with NO87 set to this value.
+inline constexpr std::string_view kNo87Value = "   word";
+inline constexpr FixedTime kNo87Time{9, 8, 7, 6};
+
+// QUIP.COM on MS-DOS 2.10, the oldest version it runs on, at this time.
+inline constexpr FixedTime kOldestVersionTime{2, 10, 0, 0};
+
+// The screen scenes: SCREEN.COM sets the display up, PROBE.COM records it in NAME0.BIN, QUIP.COM
+// runs on the console, PROBE.COM records the result in NAME1.BIN.
+struct ScreenScene {
+  std::string_view name;  // at most 7 characters
+  std::string_view setup;
+  FixedTime time;
+  std::string_view command = "QUIP";
+};
+
+inline constexpr std::array kColourScreenScenes{
+    ScreenScene{"TOP", "m 3 f c 1 1", {12, 34, 56, 78}},
+    ScreenScene{"MIDROW", "m 3 f c 7 33", {0, 0, 0, 1}},
+    ScreenScene{"LASTROW", "m 3 f c 25 10", {23, 59, 59, 99}},
+    ScreenScene{"COL40", "m 1 f c 1 1", {7, 7, 7, 7}},
+    ScreenScene{"ROWS43", "l 43 f c 1 1", {13, 0, 0, 50}},
+    ScreenScene{"ROWS50", "m 3 l 50 f c 48 1", {21, 45, 3, 20}},
+    ScreenScene{"GRAPH80", "m 12 c 5 5", {1, 2, 3, 4}},
+    ScreenScene{"GRAPH40", "m 13 c 5 5", {4, 3, 2, 1}},
+    ScreenScene{"TEXT132", "m 55 c 5 5", {5, 6, 7, 8}},
+    ScreenScene{"SHAPE", "m 3 f c 1 1 s 03 05", {10, 11, 12, 13}},
+    ScreenScene{"HIDDEN", "m 3 f c 1 1 s 20 00", {14, 15, 16, 17}},
+    ScreenScene{"BELOW", "m 3 f c 1 1 s 07 02", {18, 19, 20, 21}},
+    ScreenScene{"STDIN", "m 3 f c 2 1", {19, 0, 0, 0}, "QUIP < NUL"},
+};
+
+inline constexpr std::array kMonochromeScreenScenes{
+    ScreenScene{"MONO", "f c 1 1", {3, 33, 33, 33}},
+    ScreenScene{"MONOHID", "f c 3 1 s 20 00", {16, 0, 0, 1}},
+};

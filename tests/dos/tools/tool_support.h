@@ -1,0 +1,50 @@
+#pragma once
+
+// Small helpers shared by the DOS test tools: the command tail, numbers, files.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/dos/bios_calls.h"
+
+namespace tool {
+
+// The words of the command tail (PSP:80h), one after another.
+class Arguments {
+ public:
+  Arguments();
+  // The next word, or an empty view at the end.
+  std::string_view next();
+
+ private:
+  char tail_[128] = {};
+  std::uint16_t length_ = 0;
+  std::uint16_t position_ = 0;
+};
+
+// A number in the given base; 0 for anything else.
+std::uint16_t parseNumber(std::string_view word, std::uint16_t base);
+
+// Creates (or truncates) a file and writes bytes to it; false on any failure.
+class OutputFile {
+ public:
+  explicit OutputFile(std::string_view name);
+  bool isOpen() const { return open_; }
+  void write(const void* bytes, std::uint16_t count);
+  void close();
+
+ private:
+  std::uint16_t handle_ = 0;
+  bool open_ = false;
+};
+
+// The text screen's segment, page start, columns and rows, as the BIOS holds them.
+struct TextScreen {
+  std::uint16_t segment;
+  std::uint16_t pageStart;
+  std::uint16_t columns;
+  std::uint16_t rows;
+};
+TextScreen currentTextScreen();
+
+}  // namespace tool
