@@ -67,9 +67,8 @@ std::string expectedRedirectedOutput(FixedTime time) {
 
 // The Linux program's redirected output with the clock frozen at that time of day.
 std::string linuxOutputAt(FixedTime time, const std::string& extraEnvironment = "") {
-  // Half a hundredth more, so that libfaketime's conversion cannot round down a hundredth.
   char timeOfDay[32];
-  std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d.%02d5", time.hour, time.minute,
+  std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d.%02d", time.hour, time.minute,
                 time.second, time.hundredths);
   ChildOptions options;
   options.environment = frozenClockEnvironment(timeOfDay);

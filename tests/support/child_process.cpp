@@ -77,7 +77,10 @@ std::string fakeTimeLibrary() {
 }
 
 std::vector<std::string> frozenClockEnvironment(const std::string& timeOfDay) {
-  return {"TZ=UTC", "FAKETIME=2026-01-01 " + timeOfDay,
+  // Half a hundredth more, so that libfaketime's conversion of the fraction (.42 can become
+  // .419999999) cannot round down to the hundredth before.
+  const bool hasHundredths = timeOfDay.size() == 11 && timeOfDay[8] == '.';
+  return {"TZ=UTC", "FAKETIME=2026-01-01 " + timeOfDay + (hasHundredths ? "5" : ""),
           std::string("LD_PRELOAD=") + kFakeTimeLibrary,
           // A sanitizer build refuses a preloaded library unless told otherwise.
           "ASAN_OPTIONS=verify_asan_link_order=0"};

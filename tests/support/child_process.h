@@ -24,7 +24,7 @@ struct ChildOptions {
 };
 
 // The environment for a run with the clock frozen at the given UTC time of day
-// ("12:34:56.78"), through the real libfaketime.
+// ("12:34:56.78", hundredths as two digits), through the real libfaketime.
 std::vector<std::string> frozenClockEnvironment(const std::string& timeOfDay);
 
 // Where libfaketime is on this machine, or empty.
