@@ -3,6 +3,8 @@
 //
 // Columns are measured against centring on an 80-column line, where a text of length L would
 // have (80 - L) / 2 leading spaces. Half columns occur, so offsets are kept in half columns.
+// "Within half a space" and "within one space" include their bounds. A line's middle is its
+// leading spaces plus half its text; an entry's quotation middle is the mean of those middles.
 // An average given to one decimal is met when the exact mean, rounded half up to tenths, is that
 // figure; it is shown here in tenths (57 means 5.7).
 
@@ -213,9 +215,8 @@ TEST(QuotationShape, EntriesLinesAndCharacters) {
       {"entries of 5 lines", entriesOfSize[5], 7},
       {"entries of 6 lines", entriesOfSize[6], 1},
       {"entries of other sizes",
-       static_cast<std::int64_t>(lines.size()) - entriesOfSize[1] - 2 * entriesOfSize[2] -
-           3 * entriesOfSize[3] - 4 * entriesOfSize[4] - 5 * entriesOfSize[5] -
-           6 * entriesOfSize[6],
+       kQuotationCount - entriesOfSize[1] - entriesOfSize[2] - entriesOfSize[3] - entriesOfSize[4] -
+           entriesOfSize[5] - entriesOfSize[6],
        0},
       {"attributed entries of 1 line", attributedOfSize[1], 0},
       {"attributed entries of 2 lines", attributedOfSize[2], 23},
