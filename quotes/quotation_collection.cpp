@@ -2,1406 +2,1114 @@
 
 namespace {
 
+// Each line is stored exactly as it is shown, leading and trailing spaces included; the line
+// break is added when it is written. quotation_shape_test.cpp checks the layout figures.
+
+// clang-format off
 constexpr std::string_view kEntry001[] = {
-    "  Placeholder line 1 of entry 1.",
-    "  Placeholder line 2 of entry 1.",
+    "             The fault, dear Brutus, is not in our stars,",
+    "             but in ourselves, that we are underlings.",
+    "                               ...William Shakespeare.",
 };
 constexpr std::string_view kEntry002[] = {
-    "  Placeholder line 1 of entry 2.",
-    "  Placeholder line 2 of entry 2.",
-    "  Placeholder line 3 of entry 2.",
+    "           Wealth consists not in having great possessions,",
+    "                      but in having few wants. ",
+    "                                  ...Epictetus.",
 };
 constexpr std::string_view kEntry003[] = {
-    "  Placeholder line 1 of entry 3.",
-    "  Placeholder line 2 of entry 3.",
-    "  Placeholder line 3 of entry 3.",
-    "  Placeholder line 4 of entry 3.",
+    "                      No great man lives in vain. ",
+    "      The history of the world is but the biography of great men.",
+    "                                ...Thomas Carlyle.",
 };
 constexpr std::string_view kEntry004[] = {
-    "  Placeholder line 1 of entry 4.",
-    "  Placeholder line 2 of entry 4.",
-    "  Placeholder line 3 of entry 4.",
-    "  Placeholder line 4 of entry 4.",
-    "  Placeholder line 5 of entry 4.",
+    "                If the hill will not come to Mahomet,",
+    "                Mahomet will go to the hill.",
+    "                             ...Francis Bacon.",
 };
 constexpr std::string_view kEntry005[] = {
-    "  Placeholder line 1 of entry 5.",
-    "  Placeholder line 2 of entry 5.",
-    "  Placeholder line 3 of entry 5.",
-    "  Placeholder line 4 of entry 5.",
-    "  Placeholder line 5 of entry 5.",
-    "  Placeholder line 6 of entry 5.",
+    "                    Never complain.  Never explain.",
+    "                              ...Benjamin Disraeli.",
 };
 constexpr std::string_view kEntry006[] = {
-    "  Placeholder line 1 of entry 6.",
+    "              A long habit of not thinking a thing wrong,",
+    "              gives it a superficial appearance ",
+    "                           of being right.",
+    "                                       ...Thomas Paine.",
 };
 constexpr std::string_view kEntry007[] = {
-    "  Placeholder line 1 of entry 7.",
-    "  Placeholder line 2 of entry 7.",
+    "                   A secret shared with one friend ",
+    "                  is a secret shared with the world.",
 };
 constexpr std::string_view kEntry008[] = {
-    "  Placeholder line 1 of entry 8.",
-    "  Placeholder line 2 of entry 8.",
-    "  Placeholder line 3 of entry 8.",
+    "              The superior man is modest in his speech,",
+    "            but exceeds in his actions.",
+    "                               ...Confucius.",
 };
 constexpr std::string_view kEntry009[] = {
-    "  Placeholder line 1 of entry 9.",
-    "  Placeholder line 2 of entry 9.",
-    "  Placeholder line 3 of entry 9.",
-    "  Placeholder line 4 of entry 9.",
+    "              First say to yourself what you would be; ",
+    "                  and then do what you have to do.",
+    "                            ...Epictetus.",
 };
 constexpr std::string_view kEntry010[] = {
-    "  Placeholder line 1 of entry 10.",
-    "  Placeholder line 2 of entry 10.",
-    "  Placeholder line 3 of entry 10.",
-    "  Placeholder line 4 of entry 10.",
-    "  Placeholder line 5 of entry 10.",
+    "            Dost thou love life? Then do not squander time,",
+    "                for that's the stuff life is made of.",
+    "                                   ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry011[] = {
-    "  Placeholder line 1 of entry 11.",
-    "  Placeholder line 2 of entry 11.",
-    "  Placeholder line 3 of entry 11.",
-    "  Placeholder line 4 of entry 11.",
-    "  Placeholder line 5 of entry 11.",
-    "  Placeholder line 6 of entry 11.",
+    "          It was the best of times, it was the worst of times,",
+    "     ...it was the age of wisdom, it was the age of foolishness.",
+    "                               ...Charles Dickens (1859).",
 };
 constexpr std::string_view kEntry012[] = {
-    "  Placeholder line 1 of entry 12.",
+    "                   Talent develops in quiet places, ",
+    "            character in the full current of human life.",
+    "                               ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry013[] = {
-    "  Placeholder line 1 of entry 13.",
-    "  Placeholder line 2 of entry 13.",
+    "   Lives of great men all remind us we can make our lives sublime.",
+    "                         ...Henry Wadsworth Longfellow.",
 };
 constexpr std::string_view kEntry014[] = {
-    "  Placeholder line 1 of entry 14.",
-    "  Placeholder line 2 of entry 14.",
-    "  Placeholder line 3 of entry 14.",
+    "                  Perhaps one day it will be pleasing ",
+    "                      to remember even these things.",
+    "                             ...Virgil.",
 };
 constexpr std::string_view kEntry015[] = {
-    "  Placeholder line 1 of entry 15.",
-    "  Placeholder line 2 of entry 15.",
-    "  Placeholder line 3 of entry 15.",
-    "  Placeholder line 4 of entry 15.",
+    "                  Every house has a room somewhere",
+    "                  where all the things are put away ",
+    "                  that nobody ever decided about.",
 };
 constexpr std::string_view kEntry016[] = {
-    "  Placeholder line 1 of entry 16.",
-    "  Placeholder line 2 of entry 16.",
-    "  Placeholder line 3 of entry 16.",
-    "  Placeholder line 4 of entry 16.",
-    "  Placeholder line 5 of entry 16.",
+    "                     A small leak and a small lie       ",
+    "              will sink a ship by the same slow degrees. ",
 };
 constexpr std::string_view kEntry017[] = {
-    "  Placeholder line 1 of entry 17.",
-    "  Placeholder line 2 of entry 17.",
-    "  Placeholder line 3 of entry 17.",
-    "  Placeholder line 4 of entry 17.",
-    "  Placeholder line 5 of entry 17.",
-    "  Placeholder line 6 of entry 17.",
+    "             It is not that we have a short time to live,",
+    "              but that we waste a lot of it.",
+    "                                ...Seneca.",
 };
 constexpr std::string_view kEntry018[] = {
-    "  Placeholder line 1 of entry 18.",
+    "                 Age appears to be best in four things:",
+    "                old wood to burn, old wine to drink,",
+    "               old friends to trust, and old authors to read.",
+    "                            ...Francis Bacon. ",
 };
 constexpr std::string_view kEntry019[] = {
-    "  Placeholder line 1 of entry 19.",
-    "  Placeholder line 2 of entry 19.",
+    "              ...government of the people, by the people,",
+    "              for the people, shall not perish from the earth.",
+    "                             ...Abraham Lincoln (1863).",
 };
 constexpr std::string_view kEntry020[] = {
-    "  Placeholder line 1 of entry 20.",
-    "  Placeholder line 2 of entry 20.",
-    "  Placeholder line 3 of entry 20.",
+    "               When angry, count ten before you speak; ",
+    "                     if very angry, an hundred.",
+    "                        ...Thomas Jefferson.",
 };
 constexpr std::string_view kEntry021[] = {
-    "  Placeholder line 1 of entry 21.",
-    "  Placeholder line 2 of entry 21.",
-    "  Placeholder line 3 of entry 21.",
-    "  Placeholder line 4 of entry 21.",
+    "          If a man does not keep pace with his companions, ",
+    "                        perhaps it is because",
+    "                      he hears a different drummer.",
+    "                               ...Henry David Thoreau.",
 };
 constexpr std::string_view kEntry022[] = {
-    "  Placeholder line 1 of entry 22.",
-    "  Placeholder line 2 of entry 22.",
-    "  Placeholder line 3 of entry 22.",
-    "  Placeholder line 4 of entry 22.",
-    "  Placeholder line 5 of entry 22.",
+    "         To be ignorant of what occurred before you were born",
+    "                      is to remain always a child.",
+    "                              ...Cicero.",
 };
 constexpr std::string_view kEntry023[] = {
-    "  Placeholder line 1 of entry 23.",
-    "  Placeholder line 2 of entry 23.",
-    "  Placeholder line 3 of entry 23.",
-    "  Placeholder line 4 of entry 23.",
-    "  Placeholder line 5 of entry 23.",
-    "  Placeholder line 6 of entry 23.",
+    "                  Do every act of your life as though",
+    "                  it were the very last act of your life.",
+    "                                        ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry024[] = {
-    "  Placeholder line 1 of entry 24.",
+    "                   When I play with my cat, who knows  ",
+    "         if I am not a pastime to her more than she is to me?",
+    "                                    ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry025[] = {
-    "  Placeholder line 1 of entry 25.",
-    "  Placeholder line 2 of entry 25.",
+    "               A little learning is a dangerous thing;",
+    "                drink deep, or taste not the Pierian spring.",
+    "                           ...Alexander Pope.",
 };
 constexpr std::string_view kEntry026[] = {
-    "  Placeholder line 1 of entry 26.",
-    "  Placeholder line 2 of entry 26.",
-    "  Placeholder line 3 of entry 26.",
+    "                  ...we must cultivate our garden.",
+    "                        ...Voltaire (1759).",
 };
 constexpr std::string_view kEntry027[] = {
-    "  Placeholder line 1 of entry 27.",
-    "  Placeholder line 2 of entry 27.",
-    "  Placeholder line 3 of entry 27.",
-    "  Placeholder line 4 of entry 27.",
+    "              The object of life is not to be on the side ",
+    "               of the majority, but to escape finding ",
+    "                 oneself in the ranks of the insane.",
+    "                            ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry028[] = {
-    "  Placeholder line 1 of entry 28.",
-    "  Placeholder line 2 of entry 28.",
-    "  Placeholder line 3 of entry 28.",
-    "  Placeholder line 4 of entry 28.",
-    "  Placeholder line 5 of entry 28.",
+    "              First make it plain, then make it short;",
+    "             a long letter is a short one left unfinished.",
 };
 constexpr std::string_view kEntry029[] = {
-    "  Placeholder line 1 of entry 29.",
-    "  Placeholder line 2 of entry 29.",
-    "  Placeholder line 3 of entry 29.",
-    "  Placeholder line 4 of entry 29.",
-    "  Placeholder line 5 of entry 29.",
-    "  Placeholder line 6 of entry 29.",
+    "                  It is impossible for a man to learn ",
+    "                  what he thinks he already knows.",
+    "                                    ...Epictetus.",
 };
 constexpr std::string_view kEntry030[] = {
-    "  Placeholder line 1 of entry 30.",
+    "   How much pain have cost us the evils which have never happened.",
+    "                          ...Thomas Jefferson.",
 };
 constexpr std::string_view kEntry031[] = {
-    "  Placeholder line 1 of entry 31.",
-    "  Placeholder line 2 of entry 31.",
+    "          An easy answer is usually a hard question put off.",
 };
 constexpr std::string_view kEntry032[] = {
-    "  Placeholder line 1 of entry 32.",
-    "  Placeholder line 2 of entry 32.",
-    "  Placeholder line 3 of entry 32.",
+    "                 The secret of happiness is freedom, ",
+    "                   and the secret of freedom is courage. ",
+    "                            ...Thucydides.",
 };
 constexpr std::string_view kEntry033[] = {
-    "  Placeholder line 1 of entry 33.",
-    "  Placeholder line 2 of entry 33.",
-    "  Placeholder line 3 of entry 33.",
-    "  Placeholder line 4 of entry 33.",
+    "                   We have two ears and one mouth, ",
+    "                  so we should listen more than we say.",
+    "                                       ...Zeno of Citium.",
 };
 constexpr std::string_view kEntry034[] = {
-    "  Placeholder line 1 of entry 34.",
-    "  Placeholder line 2 of entry 34.",
-    "  Placeholder line 3 of entry 34.",
-    "  Placeholder line 4 of entry 34.",
-    "  Placeholder line 5 of entry 34.",
+    "  Loss is nothing else but change, and change is Nature's delight.",
+    "                          ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry035[] = {
-    "  Placeholder line 1 of entry 35.",
-    "  Placeholder line 2 of entry 35.",
-    "  Placeholder line 3 of entry 35.",
-    "  Placeholder line 4 of entry 35.",
-    "  Placeholder line 5 of entry 35.",
-    "  Placeholder line 6 of entry 35.",
+    "                Learning without thought is labour lost; ",
+    "                thought without learning is perilous.",
+    "                                    ...Confucius.",
 };
 constexpr std::string_view kEntry036[] = {
-    "  Placeholder line 1 of entry 36.",
+    "          Man is the only animal that blushes.  Or needs to.",
+    "                                             ...Mark Twain.",
 };
 constexpr std::string_view kEntry037[] = {
-    "  Placeholder line 1 of entry 37.",
-    "  Placeholder line 2 of entry 37.",
+    "              No man ever steps in the same river twice, ",
+    "              for it is not the same river ",
+    "                     and he is not the same man.",
+    "                                        ...Heraclitus.",
 };
 constexpr std::string_view kEntry038[] = {
-    "  Placeholder line 1 of entry 38.",
-    "  Placeholder line 2 of entry 38.",
-    "  Placeholder line 3 of entry 38.",
+    "               People will not look forward to posterity, ",
+    "               who never look backward to their ancestors. ",
+    "                              ...Edmund Burke.",
 };
 constexpr std::string_view kEntry039[] = {
-    "  Placeholder line 1 of entry 39.",
-    "  Placeholder line 2 of entry 39.",
-    "  Placeholder line 3 of entry 39.",
-    "  Placeholder line 4 of entry 39.",
+    "      A plan is only a guess that has put on its best clothes.",
 };
 constexpr std::string_view kEntry040[] = {
-    "  Placeholder line 1 of entry 40.",
-    "  Placeholder line 2 of entry 40.",
-    "  Placeholder line 3 of entry 40.",
-    "  Placeholder line 4 of entry 40.",
-    "  Placeholder line 5 of entry 40.",
+    "                 Blessed is he who has found his work; ",
+    "                   let him ask no other blessedness.",
+    "                                   ...Thomas Carlyle.",
 };
 constexpr std::string_view kEntry041[] = {
-    "  Placeholder line 1 of entry 41.",
-    "  Placeholder line 2 of entry 41.",
-    "  Placeholder line 3 of entry 41.",
-    "  Placeholder line 4 of entry 41.",
-    "  Placeholder line 5 of entry 41.",
-    "  Placeholder line 6 of entry 41.",
+    "                  Where there's marriage without love,",
+    "                   there will be love without marriage.",
+    "                                   ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry042[] = {
-    "  Placeholder line 1 of entry 42.",
+    "                   Every map leaves something out, ",
+    "                  and usually it is the mud on the road.",
 };
 constexpr std::string_view kEntry043[] = {
-    "  Placeholder line 1 of entry 43.",
-    "  Placeholder line 2 of entry 43.",
+    "              This above all: to thine own self be true, ",
+    "            and it must follow, as the night the day, ",
+    "          thou canst not then be false to any man. ",
+    "                               ...William Shakespeare.",
 };
 constexpr std::string_view kEntry044[] = {
-    "  Placeholder line 1 of entry 44.",
-    "  Placeholder line 2 of entry 44.",
-    "  Placeholder line 3 of entry 44.",
+    "                      A tidy desk, an empty tray,",
+    "                     a quiet mind and a clear calendar, ",
+    "                    and not a single thing done.",
 };
 constexpr std::string_view kEntry045[] = {
-    "  Placeholder line 1 of entry 45.",
-    "  Placeholder line 2 of entry 45.",
-    "  Placeholder line 3 of entry 45.",
-    "  Placeholder line 4 of entry 45.",
+    "                  Example is the school of mankind, ",
+    "                      and they will learn at no other.",
+    "                               ...Edmund Burke.",
 };
 constexpr std::string_view kEntry046[] = {
-    "  Placeholder line 1 of entry 46.",
-    "  Placeholder line 2 of entry 46.",
-    "  Placeholder line 3 of entry 46.",
-    "  Placeholder line 4 of entry 46.",
-    "  Placeholder line 5 of entry 46.",
+    "                     ...the mass of men lead lives ",
+    "                     of quiet desperation.",
+    "                             ...Henry David Thoreau (1854).",
 };
 constexpr std::string_view kEntry047[] = {
-    "  Placeholder line 1 of entry 47.",
-    "  Placeholder line 2 of entry 47.",
-    "  Placeholder line 3 of entry 47.",
-    "  Placeholder line 4 of entry 47.",
-    "  Placeholder line 5 of entry 47.",
-    "  Placeholder line 6 of entry 47.",
+    "              Know the true value of time; snatch, seize, ",
+    "              and enjoy every moment of it. No idleness, ",
+    "              no laziness, no procrastination: never put ",
+    "            off till to-morrow what you can do to-day. ",
+    "                          ...Lord Chesterfield (1749).",
 };
 constexpr std::string_view kEntry048[] = {
-    "  Placeholder line 1 of entry 48.",
+    "                       We are all in the gutter,",
+    "               but some of us are looking at the stars.",
+    "                                   ...Oscar Wilde (1892).",
 };
 constexpr std::string_view kEntry049[] = {
-    "  Placeholder line 1 of entry 49.",
-    "  Placeholder line 2 of entry 49.",
+    "                 Kindness costs very little to give,",
+    "               and it is remembered long after the gift.",
 };
 constexpr std::string_view kEntry050[] = {
-    "  Placeholder line 1 of entry 50.",
-    "  Placeholder line 2 of entry 50.",
-    "  Placeholder line 3 of entry 50.",
+    "                   There is a time for many words, ",
+    "                   and there is also a time for sleep.",
+    "                              ...Homer.",
 };
 constexpr std::string_view kEntry051[] = {
-    "  Placeholder line 1 of entry 51.",
-    "  Placeholder line 2 of entry 51.",
-    "  Placeholder line 3 of entry 51.",
-    "  Placeholder line 4 of entry 51.",
+    "                        Begin at once to live,",
+    "            and count each separate day as a separate life.",
+    "                                ...Seneca.",
 };
 constexpr std::string_view kEntry052[] = {
-    "  Placeholder line 1 of entry 52.",
-    "  Placeholder line 2 of entry 52.",
-    "  Placeholder line 3 of entry 52.",
-    "  Placeholder line 4 of entry 52.",
-    "  Placeholder line 5 of entry 52.",
+    "                     I came, I saw, I conquered.",
+    "                            ...Julius Caesar (47 BC).",
 };
 constexpr std::string_view kEntry053[] = {
-    "  Placeholder line 1 of entry 53.",
-    "  Placeholder line 2 of entry 53.",
-    "  Placeholder line 3 of entry 53.",
-    "  Placeholder line 4 of entry 53.",
-    "  Placeholder line 5 of entry 53.",
-    "  Placeholder line 6 of entry 53.",
+    "                    The longest minute of the day ",
+    "                  is always the one that is spent waiting.",
 };
 constexpr std::string_view kEntry054[] = {
-    "  Placeholder line 1 of entry 54.",
+    "              The stoical scheme of supplying our wants ",
+    "             by lopping off our desires,",
+    "            is like cutting off our feet when we want shoes. ",
+    "                    ...Jonathan Swift (18th cent).",
 };
 constexpr std::string_view kEntry055[] = {
-    "  Placeholder line 1 of entry 55.",
-    "  Placeholder line 2 of entry 55.",
+    "              Beauty is truth, truth beauty, that is all",
+    "               ye know on earth, and all ye need to know.",
+    "                                ...John Keats.",
 };
 constexpr std::string_view kEntry056[] = {
-    "  Placeholder line 1 of entry 56.",
-    "  Placeholder line 2 of entry 56.",
-    "  Placeholder line 3 of entry 56.",
+    "                   Old roads always seem shorter, ",
+    "               because we know where all the turns are. ",
 };
 constexpr std::string_view kEntry057[] = {
-    "  Placeholder line 1 of entry 57.",
-    "  Placeholder line 2 of entry 57.",
-    "  Placeholder line 3 of entry 57.",
-    "  Placeholder line 4 of entry 57.",
+    "            Always do right. This will gratify some people ",
+    "             and astonish the rest.",
+    "                            ...Mark Twain.",
 };
 constexpr std::string_view kEntry058[] = {
-    "  Placeholder line 1 of entry 58.",
-    "  Placeholder line 2 of entry 58.",
-    "  Placeholder line 3 of entry 58.",
-    "  Placeholder line 4 of entry 58.",
-    "  Placeholder line 5 of entry 58.",
+    "              The value of life lies not in the length ",
+    "                  of days, but in the use we make of them.",
+    "                       ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry059[] = {
-    "  Placeholder line 1 of entry 59.",
-    "  Placeholder line 2 of entry 59.",
-    "  Placeholder line 3 of entry 59.",
-    "  Placeholder line 4 of entry 59.",
-    "  Placeholder line 5 of entry 59.",
-    "  Placeholder line 6 of entry 59.",
+    "                     A man should never be ashamed",
+    "                   to own he has been in the wrong,",
+    "                which is but saying, in other words, ",
+    "               that he is wiser to-day than he was yesterday.",
+    "                        ...Alexander Pope (18th cent).",
 };
 constexpr std::string_view kEntry060[] = {
-    "  Placeholder line 1 of entry 60.",
+    "              I have made this letter longer than usual,",
+    "                  only because I have not had the time ",
+    "                         to make it shorter.",
+    "                      ...Blaise Pascal (1657).",
 };
 constexpr std::string_view kEntry061[] = {
-    "  Placeholder line 1 of entry 61.",
-    "  Placeholder line 2 of entry 61.",
+    "               Tomorrow has all the time in the world, ",
+    "                 and none of the work.",
 };
 constexpr std::string_view kEntry062[] = {
-    "  Placeholder line 1 of entry 62.",
-    "  Placeholder line 2 of entry 62.",
-    "  Placeholder line 3 of entry 62.",
+    "         Quiet rooms are often full of the loudest thoughts.",
 };
 constexpr std::string_view kEntry063[] = {
-    "  Placeholder line 1 of entry 63.",
-    "  Placeholder line 2 of entry 63.",
-    "  Placeholder line 3 of entry 63.",
-    "  Placeholder line 4 of entry 63.",
+    "                  To see a world in a grain of sand ",
+    "                      and a heaven in a wild flower,",
+    "                  hold infinity in the palm of your hand ",
+    "                   and eternity in an hour. ",
+    "                                    ...William Blake.",
 };
 constexpr std::string_view kEntry064[] = {
-    "  Placeholder line 1 of entry 64.",
-    "  Placeholder line 2 of entry 64.",
-    "  Placeholder line 3 of entry 64.",
-    "  Placeholder line 4 of entry 64.",
-    "  Placeholder line 5 of entry 64.",
+    "                 Depend upon it, sir, when a man knows ",
+    "                 he is to be hanged in a fortnight, ",
+    "                 it concentrates his mind wonderfully.",
+    "                              ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry065[] = {
-    "  Placeholder line 1 of entry 65.",
-    "  Placeholder line 2 of entry 65.",
-    "  Placeholder line 3 of entry 65.",
-    "  Placeholder line 4 of entry 65.",
-    "  Placeholder line 5 of entry 65.",
-    "  Placeholder line 6 of entry 65.",
+    "                  All of humanity's problems stem from",
+    "           man's inability to sit quietly in a room alone.",
+    "                               ...Blaise Pascal.",
 };
 constexpr std::string_view kEntry066[] = {
-    "  Placeholder line 1 of entry 66.",
+    "                 Knowing is not enough; we must apply. ",
+    "               Willing is not enough; we must do.",
+    "                                   ...Goethe.",
 };
 constexpr std::string_view kEntry067[] = {
-    "  Placeholder line 1 of entry 67.",
-    "  Placeholder line 2 of entry 67.",
+    "              A wise man gets more use from his enemies",
+    "                     than a fool from his friends.",
+    "                              ...Baltasar Gracian.",
 };
 constexpr std::string_view kEntry068[] = {
-    "  Placeholder line 1 of entry 68.",
-    "  Placeholder line 2 of entry 68.",
-    "  Placeholder line 3 of entry 68.",
+    "                   A finished task, however small, ",
+    "                 is the best kind of rest there is.",
 };
 constexpr std::string_view kEntry069[] = {
-    "  Placeholder line 1 of entry 69.",
-    "  Placeholder line 2 of entry 69.",
-    "  Placeholder line 3 of entry 69.",
-    "  Placeholder line 4 of entry 69.",
+    "                Know how to listen, and you will profit",
+    "                even from those who talk badly.",
+    "                                  ...Plutarch.",
 };
 constexpr std::string_view kEntry070[] = {
-    "  Placeholder line 1 of entry 70.",
-    "  Placeholder line 2 of entry 70.",
-    "  Placeholder line 3 of entry 70.",
-    "  Placeholder line 4 of entry 70.",
-    "  Placeholder line 5 of entry 70.",
+    "                   We promise according to our hopes,",
+    "                   and perform according to our fears. ",
+    "                                  ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry071[] = {
-    "  Placeholder line 1 of entry 71.",
-    "  Placeholder line 2 of entry 71.",
-    "  Placeholder line 3 of entry 71.",
-    "  Placeholder line 4 of entry 71.",
-    "  Placeholder line 5 of entry 71.",
-    "  Placeholder line 6 of entry 71.",
+    "              When a true genius appears in the world,",
+    "             you may know him by this sign, ",
+    "         that the dunces are all in confederacy against him. ",
+    "                               ...Jonathan Swift.",
 };
 constexpr std::string_view kEntry072[] = {
-    "  Placeholder line 1 of entry 72.",
+    "            Ah, but a man's reach should exceed his grasp,",
+    "                        or what's a heaven for?",
+    "                            ...Robert Browning.",
 };
 constexpr std::string_view kEntry073[] = {
-    "  Placeholder line 1 of entry 73.",
-    "  Placeholder line 2 of entry 73.",
+    "   Beware of little expenses; a small leak will sink a great ship.",
+    "                                 ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry074[] = {
-    "  Placeholder line 1 of entry 74.",
-    "  Placeholder line 2 of entry 74.",
-    "  Placeholder line 3 of entry 74.",
+    "               One half of the world cannot understand ",
+    "                     the pleasures of the other.",
+    "                              ...Jane Austen.",
 };
 constexpr std::string_view kEntry075[] = {
-    "  Placeholder line 1 of entry 75.",
-    "  Placeholder line 2 of entry 75.",
-    "  Placeholder line 3 of entry 75.",
-    "  Placeholder line 4 of entry 75.",
+    "                 Habit is habit, and not to be flung",
+    "                  out of the window by any man,",
+    "                  but coaxed down-stairs a step at a time.",
+    "                                           ...Mark Twain.",
 };
 constexpr std::string_view kEntry076[] = {
-    "  Placeholder line 1 of entry 76.",
-    "  Placeholder line 2 of entry 76.",
-    "  Placeholder line 3 of entry 76.",
-    "  Placeholder line 4 of entry 76.",
-    "  Placeholder line 5 of entry 76.",
+    "  We all have strength enough to endure the misfortunes of others.",
+    "                                      ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry077[] = {
-    "  Placeholder line 1 of entry 77.",
-    "  Placeholder line 2 of entry 77.",
-    "  Placeholder line 3 of entry 77.",
-    "  Placeholder line 4 of entry 77.",
-    "  Placeholder line 5 of entry 77.",
-    "  Placeholder line 6 of entry 77.",
+    "                    Simple things are hard to make, ",
+    "                  and harder still to keep simple.",
 };
 constexpr std::string_view kEntry078[] = {
-    "  Placeholder line 1 of entry 78.",
+    "                  If you want to improve, be content ",
+    "                 to be thought foolish and stupid.",
+    "                             ...Epictetus.",
 };
 constexpr std::string_view kEntry079[] = {
-    "  Placeholder line 1 of entry 79.",
-    "  Placeholder line 2 of entry 79.",
+    "                A lesson that is learned late in life",
+    "             is a lesson that must be paid for twice over.",
 };
 constexpr std::string_view kEntry080[] = {
-    "  Placeholder line 1 of entry 80.",
-    "  Placeholder line 2 of entry 80.",
-    "  Placeholder line 3 of entry 80.",
+    "                    Men are disturbed not by things,",
+    "               but by the views which they take of them. ",
+    "                                       ...Epictetus.",
 };
 constexpr std::string_view kEntry081[] = {
-    "  Placeholder line 1 of entry 81.",
-    "  Placeholder line 2 of entry 81.",
-    "  Placeholder line 3 of entry 81.",
-    "  Placeholder line 4 of entry 81.",
+    "                       Advice is seldom welcome; ",
+    "      and those who want it the most always like it the least.",
+    "                              ...Lord Chesterfield.",
 };
 constexpr std::string_view kEntry082[] = {
-    "  Placeholder line 1 of entry 82.",
-    "  Placeholder line 2 of entry 82.",
-    "  Placeholder line 3 of entry 82.",
-    "  Placeholder line 4 of entry 82.",
-    "  Placeholder line 5 of entry 82.",
+    "                   Good tools are most often found",
+    "                    in the hands of patient people.",
 };
 constexpr std::string_view kEntry083[] = {
-    "  Placeholder line 1 of entry 83.",
-    "  Placeholder line 2 of entry 83.",
-    "  Placeholder line 3 of entry 83.",
-    "  Placeholder line 4 of entry 83.",
-    "  Placeholder line 5 of entry 83.",
-    "  Placeholder line 6 of entry 83.",
+    "                    Say it once.  Say it plainly.",
+    "                Then stop talking and let it be heard.",
 };
 constexpr std::string_view kEntry084[] = {
-    "  Placeholder line 1 of entry 84.",
+    "                 Action may not always bring happiness; ",
+    "               but there is no happiness without action.",
+    "                        ...Benjamin Disraeli.",
 };
 constexpr std::string_view kEntry085[] = {
-    "  Placeholder line 1 of entry 85.",
-    "  Placeholder line 2 of entry 85.",
+    "                      As is a tale, so is life: ",
+    "                not how long it is, but how good it is.",
+    "                               ...Seneca.",
 };
 constexpr std::string_view kEntry086[] = {
-    "  Placeholder line 1 of entry 86.",
-    "  Placeholder line 2 of entry 86.",
-    "  Placeholder line 3 of entry 86.",
+    "                            Out of sight, ",
+    "                            out of mind.",
+    "                           ...country saying.",
 };
 constexpr std::string_view kEntry087[] = {
-    "  Placeholder line 1 of entry 87.",
-    "  Placeholder line 2 of entry 87.",
-    "  Placeholder line 3 of entry 87.",
-    "  Placeholder line 4 of entry 87.",
+    "   Be wiser than other people if you can, but do not tell them so.",
+    "                     ...Lord Chesterfield (18th cent).",
 };
 constexpr std::string_view kEntry088[] = {
-    "  Placeholder line 1 of entry 88.",
-    "  Placeholder line 2 of entry 88.",
-    "  Placeholder line 3 of entry 88.",
-    "  Placeholder line 4 of entry 88.",
-    "  Placeholder line 5 of entry 88.",
+    "    Waste no more time arguing what a good man should be.  Be one.",
+    "                                    ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry089[] = {
-    "  Placeholder line 1 of entry 89.",
-    "  Placeholder line 2 of entry 89.",
-    "  Placeholder line 3 of entry 89.",
-    "  Placeholder line 4 of entry 89.",
-    "  Placeholder line 5 of entry 89.",
-    "  Placeholder line 6 of entry 89.",
+    "                   Stone walls do not a prison make, ",
+    "                  nor iron bars a cage; ",
+    "                 minds innocent and quiet take ",
+    "                   that for an hermitage.",
+    "                     ...Richard Lovelace (1642).",
 };
 constexpr std::string_view kEntry090[] = {
-    "  Placeholder line 1 of entry 90.",
+    "                 Few things are harder to put up with ",
+    "                   than the annoyance of a good example. ",
+    "                                 ...Mark Twain.",
 };
 constexpr std::string_view kEntry091[] = {
-    "  Placeholder line 1 of entry 91.",
-    "  Placeholder line 2 of entry 91.",
+    "     He who fears he shall suffer, already suffers what he fears.",
+    "                                 ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry092[] = {
-    "  Placeholder line 1 of entry 92.",
-    "  Placeholder line 2 of entry 92.",
-    "  Placeholder line 3 of entry 92.",
+    "       He that leaveth nothing to chance will do few things ill, ",
+    "                    but he will do very few things.",
+    "               ...George Savile, Marquess of Halifax.",
 };
 constexpr std::string_view kEntry093[] = {
-    "  Placeholder line 1 of entry 93.",
-    "  Placeholder line 2 of entry 93.",
-    "  Placeholder line 3 of entry 93.",
-    "  Placeholder line 4 of entry 93.",
+    "                 The quality of mercy is not strained; ",
+    "                  it droppeth as the gentle rain",
+    "                   from heaven upon the place beneath.",
+    "                               ...William Shakespeare.",
 };
 constexpr std::string_view kEntry094[] = {
-    "  Placeholder line 1 of entry 94.",
-    "  Placeholder line 2 of entry 94.",
-    "  Placeholder line 3 of entry 94.",
-    "  Placeholder line 4 of entry 94.",
-    "  Placeholder line 5 of entry 94.",
+    "                   Every rule that we follow today ",
+    "                   was once somebody's daring exception. ",
 };
 constexpr std::string_view kEntry095[] = {
-    "  Placeholder line 1 of entry 95.",
-    "  Placeholder line 2 of entry 95.",
-    "  Placeholder line 3 of entry 95.",
-    "  Placeholder line 4 of entry 95.",
-    "  Placeholder line 5 of entry 95.",
-    "  Placeholder line 6 of entry 95.",
+    "                True wit is nature to advantage dressed,",
+    "          what oft was thought, but ne'er so well expressed.",
+    "                            ...Alexander Pope.",
 };
 constexpr std::string_view kEntry096[] = {
-    "  Placeholder line 1 of entry 96.",
+    "                I went to the woods because I wished ",
+    "                to live deliberately, ",
+    "                to front only the essential facts of life.",
+    "                       ...Henry David Thoreau.",
 };
 constexpr std::string_view kEntry097[] = {
-    "  Placeholder line 1 of entry 97.",
-    "  Placeholder line 2 of entry 97.",
+    "                      Begin with the end in view,",
+    "                    and end with the beginning in mind;",
+    "                  in between, keep walking, ",
+    "                   and do not count the steps.",
 };
 constexpr std::string_view kEntry098[] = {
-    "  Placeholder line 1 of entry 98.",
-    "  Placeholder line 2 of entry 98.",
-    "  Placeholder line 3 of entry 98.",
+    "                   Dripping water hollows out stone,",
+    "               not through force but through persistence. ",
+    "                             ...Publius Ovidius Naso.",
 };
 constexpr std::string_view kEntry099[] = {
-    "  Placeholder line 1 of entry 99.",
-    "  Placeholder line 2 of entry 99.",
-    "  Placeholder line 3 of entry 99.",
-    "  Placeholder line 4 of entry 99.",
+    "               It is a truth universally acknowledged, ",
+    "          that a single man in possession of a good fortune ",
+    "                      must be in want of a wife.",
+    "                            ...Jane Austen (1813).",
 };
 constexpr std::string_view kEntry100[] = {
-    "  Placeholder line 1 of entry 100.",
-    "  Placeholder line 2 of entry 100.",
-    "  Placeholder line 3 of entry 100.",
-    "  Placeholder line 4 of entry 100.",
-    "  Placeholder line 5 of entry 100.",
+    "               Write it down today, while it is fresh;",
+    "               tomorrow you will only have to ",
+    "                  remember where it was you wrote it.",
 };
 constexpr std::string_view kEntry101[] = {
-    "  Placeholder line 1 of entry 101.",
-    "  Placeholder line 2 of entry 101.",
-    "  Placeholder line 3 of entry 101.",
-    "  Placeholder line 4 of entry 101.",
-    "  Placeholder line 5 of entry 101.",
-    "  Placeholder line 6 of entry 101.",
+    "                   Early to bed and early to rise ",
+    "                makes a man healthy, wealthy and wise.",
+    "                            ...Benjamin Franklin (1735).",
 };
 constexpr std::string_view kEntry102[] = {
-    "  Placeholder line 1 of entry 102.",
+    "                        Clothes make the man. ",
+    "         Naked people have little or no influence on society.",
+    "                                      ...Mark Twain.",
 };
 constexpr std::string_view kEntry103[] = {
-    "  Placeholder line 1 of entry 103.",
-    "  Placeholder line 2 of entry 103.",
+    "                       We must all hang together, ",
+    "            or most assuredly we shall all hang separately. ",
+    "                       ...Benjamin Franklin.  ",
 };
 constexpr std::string_view kEntry104[] = {
-    "  Placeholder line 1 of entry 104.",
-    "  Placeholder line 2 of entry 104.",
-    "  Placeholder line 3 of entry 104.",
+    "                   Oh, what a tangled web we weave,",
+    "                   when first we practise to deceive!",
+    "                                ...Walter Scott.",
 };
 constexpr std::string_view kEntry105[] = {
-    "  Placeholder line 1 of entry 105.",
-    "  Placeholder line 2 of entry 105.",
-    "  Placeholder line 3 of entry 105.",
-    "  Placeholder line 4 of entry 105.",
+    "                        Take care of the pence, ",
+    "            and the pounds will take care of themselves.",
+    "                                      ...Lord Chesterfield.",
 };
 constexpr std::string_view kEntry106[] = {
-    "  Placeholder line 1 of entry 106.",
-    "  Placeholder line 2 of entry 106.",
-    "  Placeholder line 3 of entry 106.",
-    "  Placeholder line 4 of entry 106.",
-    "  Placeholder line 5 of entry 106.",
+    "                 Every shortcut has a long way back.",
 };
 constexpr std::string_view kEntry107[] = {
-    "  Placeholder line 1 of entry 107.",
-    "  Placeholder line 2 of entry 107.",
-    "  Placeholder line 3 of entry 107.",
-    "  Placeholder line 4 of entry 107.",
-    "  Placeholder line 5 of entry 107.",
-    "  Placeholder line 6 of entry 107.",
+    "          The last detail is always the first one noticed.",
 };
 constexpr std::string_view kEntry108[] = {
-    "  Placeholder line 1 of entry 108.",
+    "                ...but in this world nothing can be said",
+    "               to be certain, except death and taxes.",
+    "                     ...Benjamin Franklin (1789).",
 };
 constexpr std::string_view kEntry109[] = {
-    "  Placeholder line 1 of entry 109.",
-    "  Placeholder line 2 of entry 109.",
+    "              The chains of habit are too weak to be felt",
+    "              until they are too strong to be broken.",
+    "                            ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry110[] = {
-    "  Placeholder line 1 of entry 110.",
-    "  Placeholder line 2 of entry 110.",
-    "  Placeholder line 3 of entry 110.",
+    "                  There is only one thing in the world ",
+    "                      worse than being talked about,",
+    "                 and that is not being talked about.",
+    "                          ...Oscar Wilde (1890).",
 };
 constexpr std::string_view kEntry111[] = {
-    "  Placeholder line 1 of entry 111.",
-    "  Placeholder line 2 of entry 111.",
-    "  Placeholder line 3 of entry 111.",
-    "  Placeholder line 4 of entry 111.",
+    "             Problems are more permanent than solutions.",
 };
 constexpr std::string_view kEntry112[] = {
-    "  Placeholder line 1 of entry 112.",
-    "  Placeholder line 2 of entry 112.",
-    "  Placeholder line 3 of entry 112.",
-    "  Placeholder line 4 of entry 112.",
-    "  Placeholder line 5 of entry 112.",
+    "      It is not only for what we do that we are held responsible,",
+    "                   but also for what we do not do.",
+    "                                   ...Moliere.",
 };
 constexpr std::string_view kEntry113[] = {
-    "  Placeholder line 1 of entry 113.",
-    "  Placeholder line 2 of entry 113.",
-    "  Placeholder line 3 of entry 113.",
-    "  Placeholder line 4 of entry 113.",
-    "  Placeholder line 5 of entry 113.",
-    "  Placeholder line 6 of entry 113.",
+    "                     Whatever cannot be measured",
+    "                will sooner or later be argued about.",
 };
 constexpr std::string_view kEntry114[] = {
-    "  Placeholder line 1 of entry 114.",
+    "                            Time and tide",
+    "                            wait for no man.",
+    "                                ...old proverb.",
 };
 constexpr std::string_view kEntry115[] = {
-    "  Placeholder line 1 of entry 115.",
-    "  Placeholder line 2 of entry 115.",
+    "              Our greatest glory is not in never falling,",
+    "                   but in rising every time we fall.",
+    "                                 ...Oliver Goldsmith.",
 };
 constexpr std::string_view kEntry116[] = {
-    "  Placeholder line 1 of entry 116.",
-    "  Placeholder line 2 of entry 116.",
-    "  Placeholder line 3 of entry 116.",
+    "                    Harmony makes small things grow; ",
+    "                    discord makes great things decay.",
+    "                               ...Sallust.",
 };
 constexpr std::string_view kEntry117[] = {
-    "  Placeholder line 1 of entry 117.",
-    "  Placeholder line 2 of entry 117.",
-    "  Placeholder line 3 of entry 117.",
-    "  Placeholder line 4 of entry 117.",
+    "      Time flies,",
+    "        never to be regained.",
+    "                                  ...Virgil.",
 };
 constexpr std::string_view kEntry118[] = {
-    "  Placeholder line 1 of entry 118.",
-    "  Placeholder line 2 of entry 118.",
-    "  Placeholder line 3 of entry 118.",
-    "  Placeholder line 4 of entry 118.",
-    "  Placeholder line 5 of entry 118.",
+    "              ...for want of a nail the shoe was lost; ",
+    "                for want of a shoe the horse was lost; ",
+    "                 for want of a horse the rider was lost.",
+    "                         ...Benjamin Franklin (1758).",
 };
 constexpr std::string_view kEntry119[] = {
-    "  Placeholder line 1 of entry 119.",
-    "  Placeholder line 2 of entry 119.",
-    "  Placeholder line 3 of entry 119.",
-    "  Placeholder line 4 of entry 119.",
-    "  Placeholder line 5 of entry 119.",
-    "  Placeholder line 6 of entry 119.",
+    "                           Life is short, ",
+    "                 the art long, opportunity fleeting, ",
+    "                   experiment treacherous,",
+    "                 judgment difficult.",
+    "                         ...Hippocrates (physician).",
 };
 constexpr std::string_view kEntry120[] = {
-    "  Placeholder line 1 of entry 120.",
+    "      The clock is the only witness that never changes its story.",
 };
 constexpr std::string_view kEntry121[] = {
-    "  Placeholder line 1 of entry 121.",
-    "  Placeholder line 2 of entry 121.",
+    "                       Loyalty to country always. ",
+    "              Loyalty to government, when it deserves it.",
+    "                               ...Mark Twain.",
 };
 constexpr std::string_view kEntry122[] = {
-    "  Placeholder line 1 of entry 122.",
-    "  Placeholder line 2 of entry 122.",
-    "  Placeholder line 3 of entry 122.",
+    "                      Shallow men believe in luck. ",
+    "               Strong men believe in cause and effect.",
+    "                       ...Ralph Waldo Emerson.",
 };
 constexpr std::string_view kEntry123[] = {
-    "  Placeholder line 1 of entry 123.",
-    "  Placeholder line 2 of entry 123.",
-    "  Placeholder line 3 of entry 123.",
-    "  Placeholder line 4 of entry 123.",
+    "                Never open the door to a lesser evil,",
+    "                 for other and greater ones",
+    "                     invariably slink in after it.",
+    "                     ...Baltasar Gracian (17th cent).",
 };
 constexpr std::string_view kEntry124[] = {
-    "  Placeholder line 1 of entry 124.",
-    "  Placeholder line 2 of entry 124.",
-    "  Placeholder line 3 of entry 124.",
-    "  Placeholder line 4 of entry 124.",
-    "  Placeholder line 5 of entry 124.",
+    "               Nothing is ever quite so full of plans",
+    "                 as an empty afternoon.",
 };
 constexpr std::string_view kEntry125[] = {
-    "  Placeholder line 1 of entry 125.",
-    "  Placeholder line 2 of entry 125.",
-    "  Placeholder line 3 of entry 125.",
-    "  Placeholder line 4 of entry 125.",
-    "  Placeholder line 5 of entry 125.",
-    "  Placeholder line 6 of entry 125.",
+    "                  'Tis better to have loved and lost ",
+    "                than never to have loved at all.",
+    "                                ...Alfred Tennyson (1850).",
 };
 constexpr std::string_view kEntry126[] = {
-    "  Placeholder line 1 of entry 126.",
+    "                At twenty years of age the will reigns; ",
+    "              at thirty, the wit; and at forty, the judgment.",
+    "                          ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry127[] = {
-    "  Placeholder line 1 of entry 127.",
-    "  Placeholder line 2 of entry 127.",
+    "                     Only the educated are free.",
+    "                                       Epictetus.",
 };
 constexpr std::string_view kEntry128[] = {
-    "  Placeholder line 1 of entry 128.",
-    "  Placeholder line 2 of entry 128.",
-    "  Placeholder line 3 of entry 128.",
+    "               Some people will never learn any thing,",
+    "                for this reason, because they understand ",
+    "                 every thing too soon.",
+    "                                  ...Alexander Pope.",
 };
 constexpr std::string_view kEntry129[] = {
-    "  Placeholder line 1 of entry 129.",
-    "  Placeholder line 2 of entry 129.",
-    "  Placeholder line 3 of entry 129.",
-    "  Placeholder line 4 of entry 129.",
+    "                       Knowledge is of two kinds.",
+    "                    We know a subject ourselves, ",
+    "          or we know where we can find information upon it.",
+    "                          ...Samuel Johnson (18th cent).",
 };
 constexpr std::string_view kEntry130[] = {
-    "  Placeholder line 1 of entry 130.",
-    "  Placeholder line 2 of entry 130.",
-    "  Placeholder line 3 of entry 130.",
-    "  Placeholder line 4 of entry 130.",
-    "  Placeholder line 5 of entry 130.",
+    "                      A good question is worth ",
+    "                       half of the answer already, ",
+    "                  and a bad one is worth two of them. ",
 };
 constexpr std::string_view kEntry131[] = {
-    "  Placeholder line 1 of entry 131.",
-    "  Placeholder line 2 of entry 131.",
-    "  Placeholder line 3 of entry 131.",
-    "  Placeholder line 4 of entry 131.",
-    "  Placeholder line 5 of entry 131.",
-    "  Placeholder line 6 of entry 131.",
+    "                   How sharper than a serpent's tooth",
+    "                   it is to have a thankless child! ",
+    "                       ...William Shakespeare.",
 };
 constexpr std::string_view kEntry132[] = {
-    "  Placeholder line 1 of entry 132.",
+    "            Gratitude is not only the greatest of virtues, ",
+    "                  but the parent of all the others.",
+    "                                      ...Cicero.",
 };
 constexpr std::string_view kEntry133[] = {
-    "  Placeholder line 1 of entry 133.",
-    "  Placeholder line 2 of entry 133.",
+    "             There is a tide in the affairs of men, which,",
+    "                 taken at the flood, leads on to fortune.",
+    "                           ...William Shakespeare.",
 };
 constexpr std::string_view kEntry134[] = {
-    "  Placeholder line 1 of entry 134.",
-    "  Placeholder line 2 of entry 134.",
-    "  Placeholder line 3 of entry 134.",
+    "              Be not the first by whom the new are tried,",
+    "              nor yet the last to lay the old aside.",
+    "                                        ...Alexander Pope.",
 };
 constexpr std::string_view kEntry135[] = {
-    "  Placeholder line 1 of entry 135.",
-    "  Placeholder line 2 of entry 135.",
-    "  Placeholder line 3 of entry 135.",
-    "  Placeholder line 4 of entry 135.",
+    "               Our doubts are traitors, and make us lose ",
+    "              the good we oft might win by fearing to attempt.",
+    "                             ...William Shakespeare.",
 };
 constexpr std::string_view kEntry136[] = {
-    "  Placeholder line 1 of entry 136.",
-    "  Placeholder line 2 of entry 136.",
-    "  Placeholder line 3 of entry 136.",
-    "  Placeholder line 4 of entry 136.",
-    "  Placeholder line 5 of entry 136.",
+    "                 Ask the river how it cut the canyon, ",
+    "                and it will give you the old answer: ",
+    "                 one grain of sand at a time.",
 };
 constexpr std::string_view kEntry137[] = {
-    "  Placeholder line 1 of entry 137.",
-    "  Placeholder line 2 of entry 137.",
-    "  Placeholder line 3 of entry 137.",
-    "  Placeholder line 4 of entry 137.",
-    "  Placeholder line 5 of entry 137.",
-    "  Placeholder line 6 of entry 137.",
+    "                       The report of my death ",
+    "                       was an exaggeration.",
+    "                       ...Mark Twain (quoted 1897).",
 };
 constexpr std::string_view kEntry138[] = {
-    "  Placeholder line 1 of entry 138.",
+    "          The mind is its own place, and in itself can make ",
+    "                  a heaven of hell, a hell of heaven.",
+    "                        ...John Milton (1667).",
 };
 constexpr std::string_view kEntry139[] = {
-    "  Placeholder line 1 of entry 139.",
-    "  Placeholder line 2 of entry 139.",
+    "             Full many a flower is born to blush unseen,",
+    "           and waste its sweetness on the desert air.",
+    "                                     ...Thomas Gray.",
 };
 constexpr std::string_view kEntry140[] = {
-    "  Placeholder line 1 of entry 140.",
-    "  Placeholder line 2 of entry 140.",
-    "  Placeholder line 3 of entry 140.",
+    "             Curiosity is one of the permanent and certain",
+    "             characteristics of a vigorous intellect.",
+    "                           ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry141[] = {
-    "  Placeholder line 1 of entry 141.",
-    "  Placeholder line 2 of entry 141.",
-    "  Placeholder line 3 of entry 141.",
-    "  Placeholder line 4 of entry 141.",
+    "   Censure is the tax a man pays to the public for being eminent.",
+    "                                 ...Jonathan Swift.",
 };
 constexpr std::string_view kEntry142[] = {
-    "  Placeholder line 1 of entry 142.",
-    "  Placeholder line 2 of entry 142.",
-    "  Placeholder line 3 of entry 142.",
-    "  Placeholder line 4 of entry 142.",
-    "  Placeholder line 5 of entry 142.",
+    "               The softest things in the world overcome",
+    "                 the hardest things in the world.",
+    "                             ...Lao Tzu.",
 };
 constexpr std::string_view kEntry143[] = {
-    "  Placeholder line 1 of entry 143.",
-    "  Placeholder line 2 of entry 143.",
-    "  Placeholder line 3 of entry 143.",
-    "  Placeholder line 4 of entry 143.",
-    "  Placeholder line 5 of entry 143.",
-    "  Placeholder line 6 of entry 143.",
+    "           If one does not know to which port one is sailing,",
+    "               no wind is favourable.",
+    "                                  ...Seneca.",
 };
 constexpr std::string_view kEntry144[] = {
-    "  Placeholder line 1 of entry 144.",
+    "                          A danger foreseen ",
+    "                           is half avoided.",
+    "                        ...Thomas Fuller, M.D.(1732).",
 };
 constexpr std::string_view kEntry145[] = {
-    "  Placeholder line 1 of entry 145.",
-    "  Placeholder line 2 of entry 145.",
+    "                Vanity and pride are different things, ",
+    "             though the words are often used synonymously.",
+    "                           ...Jane Austen.",
 };
 constexpr std::string_view kEntry146[] = {
-    "  Placeholder line 1 of entry 146.",
-    "  Placeholder line 2 of entry 146.",
-    "  Placeholder line 3 of entry 146.",
+    "      Government, even in its best state, is but a necessary evil.",
+    "                                  ...Thomas Paine.",
 };
 constexpr std::string_view kEntry147[] = {
-    "  Placeholder line 1 of entry 147.",
-    "  Placeholder line 2 of entry 147.",
-    "  Placeholder line 3 of entry 147.",
-    "  Placeholder line 4 of entry 147.",
+    "                         Get your facts first, ",
+    "              and then you can distort them as you please.",
+    "                                   ...Mark Twain.",
 };
 constexpr std::string_view kEntry148[] = {
-    "  Placeholder line 1 of entry 148.",
-    "  Placeholder line 2 of entry 148.",
-    "  Placeholder line 3 of entry 148.",
-    "  Placeholder line 4 of entry 148.",
-    "  Placeholder line 5 of entry 148.",
+    "                If a man will begin with certainties,",
+    "           he shall end in doubts; but if he will be content ",
+    "           to begin with doubts, he shall end in certainties.",
+    "                             ...Francis Bacon (1605).",
 };
 constexpr std::string_view kEntry149[] = {
-    "  Placeholder line 1 of entry 149.",
-    "  Placeholder line 2 of entry 149.",
-    "  Placeholder line 3 of entry 149.",
-    "  Placeholder line 4 of entry 149.",
-    "  Placeholder line 5 of entry 149.",
-    "  Placeholder line 6 of entry 149.",
+    "                       All the world's a stage,",
+    "              and all the men and women merely players; ",
+    "            they have their exits and their entrances,",
+    "               and one man in his time plays many parts,",
+    "             his acts being seven ages.",
+    "                      ...William Shakespeare.",
 };
 constexpr std::string_view kEntry150[] = {
-    "  Placeholder line 1 of entry 150.",
+    "                      A problem without a solution ",
+    "                            is not a problem. ",
 };
 constexpr std::string_view kEntry151[] = {
-    "  Placeholder line 1 of entry 151.",
-    "  Placeholder line 2 of entry 151.",
+    "            What a man thinks of himself, that it is which",
+    "              determines, or rather indicates, his fate.",
+    "                            ...Henry David Thoreau.",
 };
 constexpr std::string_view kEntry152[] = {
-    "  Placeholder line 1 of entry 152.",
-    "  Placeholder line 2 of entry 152.",
-    "  Placeholder line 3 of entry 152.",
+    "           ...and what is the use of a book, thought Alice,",
+    "                   without pictures or conversations?",
+    "                                 ...Lewis Carroll (1865).",
 };
 constexpr std::string_view kEntry153[] = {
-    "  Placeholder line 1 of entry 153.",
-    "  Placeholder line 2 of entry 153.",
-    "  Placeholder line 3 of entry 153.",
-    "  Placeholder line 4 of entry 153.",
+    "                   Absence diminishes small passions",
+    "                  and increases great ones,",
+    "            as the wind blows out a candle and fans a fire.",
+    "                     ...La Rochefoucauld (17th cent).",
 };
 constexpr std::string_view kEntry154[] = {
-    "  Placeholder line 1 of entry 154.",
-    "  Placeholder line 2 of entry 154.",
-    "  Placeholder line 3 of entry 154.",
-    "  Placeholder line 4 of entry 154.",
-    "  Placeholder line 5 of entry 154.",
+    "                  He that will not apply new remedies",
+    "                  must expect new evils; ",
+    "                 for time is the greatest innovator.",
+    "                                   ...Francis Bacon.",
 };
 constexpr std::string_view kEntry155[] = {
-    "  Placeholder line 1 of entry 155.",
-    "  Placeholder line 2 of entry 155.",
-    "  Placeholder line 3 of entry 155.",
-    "  Placeholder line 4 of entry 155.",
-    "  Placeholder line 5 of entry 155.",
-    "  Placeholder line 6 of entry 155.",
+    "          Integrity without knowledge is weak and useless,",
+    "                   and knowledge without integrity ",
+    "                    is dangerous and dreadful.",
+    "                                       ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry156[] = {
-    "  Placeholder line 1 of entry 156.",
+    "         Man is but a reed, the most feeble thing in nature; ",
+    "                      but he is a thinking reed.",
+    "                              ...Blaise Pascal (17th cent).",
 };
 constexpr std::string_view kEntry157[] = {
-    "  Placeholder line 1 of entry 157.",
-    "  Placeholder line 2 of entry 157.",
+    "                A lesson that is learned late in life",
+    "            is a lesson that must be paid for twice over.",
 };
 constexpr std::string_view kEntry158[] = {
-    "  Placeholder line 1 of entry 158.",
-    "  Placeholder line 2 of entry 158.",
-    "  Placeholder line 3 of entry 158.",
+    "                A question that has been asked twice ",
+    "               deserves an answer written down.",
 };
 constexpr std::string_view kEntry159[] = {
-    "  Placeholder line 1 of entry 159.",
-    "  Placeholder line 2 of entry 159.",
-    "  Placeholder line 3 of entry 159.",
-    "  Placeholder line 4 of entry 159.",
+    "    There is nothing either good or bad, but thinking makes it so.",
+    "                                   ...William Shakespeare.",
 };
 constexpr std::string_view kEntry160[] = {
-    "  Placeholder line 1 of entry 160.",
-    "  Placeholder line 2 of entry 160.",
-    "  Placeholder line 3 of entry 160.",
-    "  Placeholder line 4 of entry 160.",
-    "  Placeholder line 5 of entry 160.",
+    "                  Old men like to give good advice, ",
+    "                  to console themselves for no longer ",
+    "                being able to set bad examples.",
+    "                        ...La Rochefoucauld (17th cent).",
 };
 constexpr std::string_view kEntry161[] = {
-    "  Placeholder line 1 of entry 161.",
-    "  Placeholder line 2 of entry 161.",
-    "  Placeholder line 3 of entry 161.",
-    "  Placeholder line 4 of entry 161.",
-    "  Placeholder line 5 of entry 161.",
-    "  Placeholder line 6 of entry 161.",
+    "                 The first step of the way is easy, ",
+    "               and so is the last; ",
+    "              it is the middle that takes all the time.",
 };
 constexpr std::string_view kEntry162[] = {
-    "  Placeholder line 1 of entry 162.",
+    "        If we had no faults, we should not take so much pleasure",
+    "        in noticing those of others.",
+    "                         ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry163[] = {
-    "  Placeholder line 1 of entry 163.",
-    "  Placeholder line 2 of entry 163.",
+    "             My life has been full of terrible misfortunes,",
+    "             most of which never happened.",
+    "                               ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry164[] = {
-    "  Placeholder line 1 of entry 164.",
-    "  Placeholder line 2 of entry 164.",
-    "  Placeholder line 3 of entry 164.",
+    "                      Is it not pleasant to learn ",
+    "            with a constant perseverance and application?",
+    "                                 ...Confucius.",
 };
 constexpr std::string_view kEntry165[] = {
-    "  Placeholder line 1 of entry 165.",
-    "  Placeholder line 2 of entry 165.",
-    "  Placeholder line 3 of entry 165.",
-    "  Placeholder line 4 of entry 165.",
+    "             The world is too much with us; late and soon, ",
+    "              getting and spending, we lay waste our powers.",
+    "                        ...William Wordsworth.",
 };
 constexpr std::string_view kEntry166[] = {
-    "  Placeholder line 1 of entry 166.",
-    "  Placeholder line 2 of entry 166.",
-    "  Placeholder line 3 of entry 166.",
-    "  Placeholder line 4 of entry 166.",
-    "  Placeholder line 5 of entry 166.",
+    "                Everything has been thought of before, ",
+    "                 but the problem is to think of it again.",
+    "                         ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry167[] = {
-    "  Placeholder line 1 of entry 167.",
-    "  Placeholder line 2 of entry 167.",
-    "  Placeholder line 3 of entry 167.",
-    "  Placeholder line 4 of entry 167.",
-    "  Placeholder line 5 of entry 167.",
-    "  Placeholder line 6 of entry 167.",
+    "             Time is a sort of river of passing events, ",
+    "                 and strong is its current.",
+    "                             ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry168[] = {
-    "  Placeholder line 1 of entry 168.",
+    "         Some books are to be tasted, others to be swallowed,",
+    "          and some few to be chewed and digested.",
+    "                                ...Francis Bacon.",
 };
 constexpr std::string_view kEntry169[] = {
-    "  Placeholder line 1 of entry 169.",
-    "  Placeholder line 2 of entry 169.",
+    "            The last thing one knows in constructing a work ",
+    "                         is what to put first.",
+    "                                ...Blaise Pascal.",
 };
 constexpr std::string_view kEntry170[] = {
-    "  Placeholder line 1 of entry 170.",
-    "  Placeholder line 2 of entry 170.",
-    "  Placeholder line 3 of entry 170.",
+    "          A cynic is a man who knows the price of everything ",
+    "                      and the value of nothing.",
+    "                                        ...Oscar Wilde.",
 };
 constexpr std::string_view kEntry171[] = {
-    "  Placeholder line 1 of entry 171.",
-    "  Placeholder line 2 of entry 171.",
-    "  Placeholder line 3 of entry 171.",
-    "  Placeholder line 4 of entry 171.",
+    "           Men use thought only to justify their injustices,",
+    "             and speech only to conceal their thoughts.",
+    "                         ...Voltaire (18th cent).",
 };
 constexpr std::string_view kEntry172[] = {
-    "  Placeholder line 1 of entry 172.",
-    "  Placeholder line 2 of entry 172.",
-    "  Placeholder line 3 of entry 172.",
-    "  Placeholder line 4 of entry 172.",
-    "  Placeholder line 5 of entry 172.",
+    "                     When you see a worthy man, ",
+    "                   think of becoming like him.",
+    "                             ... Confucius.",
 };
 constexpr std::string_view kEntry173[] = {
-    "  Placeholder line 1 of entry 173.",
-    "  Placeholder line 2 of entry 173.",
-    "  Placeholder line 3 of entry 173.",
-    "  Placeholder line 4 of entry 173.",
-    "  Placeholder line 5 of entry 173.",
-    "  Placeholder line 6 of entry 173.",
+    "  Nature is often hidden, sometimes overcome, seldom extinguished. ",
+    "                               ...Francis Bacon.",
 };
 constexpr std::string_view kEntry174[] = {
-    "  Placeholder line 1 of entry 174.",
+    "   Friends show their love in times of trouble, not in happiness.",
+    "                                 ...Euripides.",
 };
 constexpr std::string_view kEntry175[] = {
-    "  Placeholder line 1 of entry 175.",
-    "  Placeholder line 2 of entry 175.",
+    "                The loudest clock in the whole house ",
+    "              is always the one that nobody has wound.",
 };
 constexpr std::string_view kEntry176[] = {
-    "  Placeholder line 1 of entry 176.",
-    "  Placeholder line 2 of entry 176.",
-    "  Placeholder line 3 of entry 176.",
+    "           Courage is resistance to fear, mastery of fear,",
+    "                        not absence of fear.",
+    "                           ...Mark Twain.",
 };
 constexpr std::string_view kEntry177[] = {
-    "  Placeholder line 1 of entry 177.",
-    "  Placeholder line 2 of entry 177.",
-    "  Placeholder line 3 of entry 177.",
-    "  Placeholder line 4 of entry 177.",
+    "  The mind is not a vessel to be filled, but a fire to be kindled.",
+    "                                        ...Plutarch.",
 };
 constexpr std::string_view kEntry178[] = {
-    "  Placeholder line 1 of entry 178.",
-    "  Placeholder line 2 of entry 178.",
-    "  Placeholder line 3 of entry 178.",
-    "  Placeholder line 4 of entry 178.",
-    "  Placeholder line 5 of entry 178.",
+    "                 In the misfortune of our best friends ",
+    "                 we always find something",
+    "                     which is not displeasing to us.",
+    "                                    ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry179[] = {
-    "  Placeholder line 1 of entry 179.",
-    "  Placeholder line 2 of entry 179.",
-    "  Placeholder line 3 of entry 179.",
-    "  Placeholder line 4 of entry 179.",
-    "  Placeholder line 5 of entry 179.",
-    "  Placeholder line 6 of entry 179.",
+    "            Glass, china and reputation are easily cracked, ",
+    "                         and never well mended.",
+    "                           ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry180[] = {
-    "  Placeholder line 1 of entry 180.",
+    "                    What is written without effort ",
+    "                 is in general read without pleasure.",
+    "                                 ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry181[] = {
-    "  Placeholder line 1 of entry 181.",
-    "  Placeholder line 2 of entry 181.",
+    "                       Even the simplest plan ",
+    "                       still needs somebody ",
+    "                     to carry it out.",
 };
 constexpr std::string_view kEntry182[] = {
-    "  Placeholder line 1 of entry 182.",
-    "  Placeholder line 2 of entry 182.",
-    "  Placeholder line 3 of entry 182.",
+    "                    Listen first and listen well, ",
+    "                  speak second and speak briefly, ",
+    "                   and apologise only when you must.",
 };
 constexpr std::string_view kEntry183[] = {
-    "  Placeholder line 1 of entry 183.",
-    "  Placeholder line 2 of entry 183.",
-    "  Placeholder line 3 of entry 183.",
-    "  Placeholder line 4 of entry 183.",
+    "                     The easiest mistakes to see ",
+    "                  are the ones somebody else made.",
 };
 constexpr std::string_view kEntry184[] = {
-    "  Placeholder line 1 of entry 184.",
-    "  Placeholder line 2 of entry 184.",
-    "  Placeholder line 3 of entry 184.",
-    "  Placeholder line 4 of entry 184.",
-    "  Placeholder line 5 of entry 184.",
+    "                Let us read, and let us dance; these two",
+    "           amusements will never do any harm to the world.",
+    "                                       ...Voltaire.",
 };
 constexpr std::string_view kEntry185[] = {
-    "  Placeholder line 1 of entry 185.",
-    "  Placeholder line 2 of entry 185.",
-    "  Placeholder line 3 of entry 185.",
-    "  Placeholder line 4 of entry 185.",
-    "  Placeholder line 5 of entry 185.",
-    "  Placeholder line 6 of entry 185.",
+    "                    The door that is never locked ",
+    "                    is the one nobody bothers to try.",
 };
 constexpr std::string_view kEntry186[] = {
-    "  Placeholder line 1 of entry 186.",
+    "                 We plan everything by the calendar, ",
+    "                  we do the work by the clock, ",
+    "                    and in the end we finish by luck.",
 };
 constexpr std::string_view kEntry187[] = {
-    "  Placeholder line 1 of entry 187.",
-    "  Placeholder line 2 of entry 187.",
+    "                 Never esteem anything as of advantage",
+    "               to you that will make you break ",
+    "                   your word or lose your self-respect.",
+    "                               ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry188[] = {
-    "  Placeholder line 1 of entry 188.",
-    "  Placeholder line 2 of entry 188.",
-    "  Placeholder line 3 of entry 188.",
+    "                  Look back over the past, with its",
+    "                 changing empires that rose and fell, ",
+    "                and you can foresee the future too.",
+    "                              ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry189[] = {
-    "  Placeholder line 1 of entry 189.",
-    "  Placeholder line 2 of entry 189.",
-    "  Placeholder line 3 of entry 189.",
-    "  Placeholder line 4 of entry 189.",
+    "   Great works are performed not by strength but by perseverance.",
+    "                             ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry190[] = {
-    "  Placeholder line 1 of entry 190.",
-    "  Placeholder line 2 of entry 190.",
-    "  Placeholder line 3 of entry 190.",
-    "  Placeholder line 4 of entry 190.",
-    "  Placeholder line 5 of entry 190.",
+    "                      He who knows others is wise;",
+    "                    he who knows himself is enlightened.",
+    "                                   ...Lao Tzu.",
 };
 constexpr std::string_view kEntry191[] = {
-    "  Placeholder line 1 of entry 191.",
-    "  Placeholder line 2 of entry 191.",
-    "  Placeholder line 3 of entry 191.",
-    "  Placeholder line 4 of entry 191.",
-    "  Placeholder line 5 of entry 191.",
-    "  Placeholder line 6 of entry 191.",
+    "               Nothing is so dangerous as an ignorant ",
+    "             friend; a wise enemy is worth more.",
+    "                              ...Jean de La Fontaine.",
 };
 constexpr std::string_view kEntry192[] = {
-    "  Placeholder line 1 of entry 192.",
+    "             Cowards die many times before their deaths; ",
+    "               the valiant never taste of death but once.",
+    "                            ...William Shakespeare.",
 };
 constexpr std::string_view kEntry193[] = {
-    "  Placeholder line 1 of entry 193.",
-    "  Placeholder line 2 of entry 193.",
+    "          Let us endeavor so to live that when we come to die ",
+    "                  even the undertaker will be sorry.",
+    "                             ...Mark Twain.",
 };
 constexpr std::string_view kEntry194[] = {
-    "  Placeholder line 1 of entry 194.",
-    "  Placeholder line 2 of entry 194.",
-    "  Placeholder line 3 of entry 194.",
+    "                   It is more shameful to distrust ",
+    "              our friends than to be deceived by them.",
+    "                               ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry195[] = {
-    "  Placeholder line 1 of entry 195.",
-    "  Placeholder line 2 of entry 195.",
-    "  Placeholder line 3 of entry 195.",
-    "  Placeholder line 4 of entry 195.",
+    "                  The happiness of your life depends",
+    "                upon the quality of your thoughts.",
+    "                                 ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry196[] = {
-    "  Placeholder line 1 of entry 196.",
-    "  Placeholder line 2 of entry 196.",
-    "  Placeholder line 3 of entry 196.",
-    "  Placeholder line 4 of entry 196.",
-    "  Placeholder line 5 of entry 196.",
+    "   Never send to know for whom the bell tolls; it tolls for thee.",
+    "                            ...John Donne.",
 };
 constexpr std::string_view kEntry197[] = {
-    "  Placeholder line 1 of entry 197.",
-    "  Placeholder line 2 of entry 197.",
-    "  Placeholder line 3 of entry 197.",
-    "  Placeholder line 4 of entry 197.",
-    "  Placeholder line 5 of entry 197.",
-    "  Placeholder line 6 of entry 197.",
+    "             Some are born great, some achieve greatness, ",
+    "             and some have greatness thrust upon them.",
+    "                         ...William Shakespeare.",
 };
 constexpr std::string_view kEntry198[] = {
-    "  Placeholder line 1 of entry 198.",
+    "           Truth is stranger than fiction, but it is because ",
+    "           Fiction is obliged to stick to possibilities; ",
+    "                            Truth isn't.",
+    "                                  ...Mark Twain.",
 };
 constexpr std::string_view kEntry199[] = {
-    "  Placeholder line 1 of entry 199.",
-    "  Placeholder line 2 of entry 199.",
+    "           Never put off till tomorrow what you can do today. ",
+    "         Never trouble another for what you can do yourself. ",
+    "        Never spend your money before you have it.",
+    "            Pride costs us more than hunger, thirst and cold.",
+    "                                ...Thomas Jefferson.",
 };
 constexpr std::string_view kEntry200[] = {
-    "  Placeholder line 1 of entry 200.",
-    "  Placeholder line 2 of entry 200.",
-    "  Placeholder line 3 of entry 200.",
+    "                    Wherever there is a human being,",
+    "               there is an opportunity for a kindness.",
+    "                              ... Seneca.",
 };
 constexpr std::string_view kEntry201[] = {
-    "  Placeholder line 1 of entry 201.",
-    "  Placeholder line 2 of entry 201.",
-    "  Placeholder line 3 of entry 201.",
-    "  Placeholder line 4 of entry 201.",
+    "  If you would know the value of money, go and try to borrow some.",
+    "                             ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry202[] = {
-    "  Placeholder line 1 of entry 202.",
-    "  Placeholder line 2 of entry 202.",
-    "  Placeholder line 3 of entry 202.",
-    "  Placeholder line 4 of entry 202.",
-    "  Placeholder line 5 of entry 202.",
+    "      Work keeps at bay three great evils: boredom, vice and need.",
+    "                              ...Voltaire (18th cent).",
 };
 constexpr std::string_view kEntry203[] = {
-    "  Placeholder line 1 of entry 203.",
-    "  Placeholder line 2 of entry 203.",
-    "  Placeholder line 3 of entry 203.",
-    "  Placeholder line 4 of entry 203.",
-    "  Placeholder line 5 of entry 203.",
-    "  Placeholder line 6 of entry 203.",
+    "                   Blessed is he who expects nothing, ",
+    "                   for he shall never be disappointed.",
+    "                                ...Alexander Pope.",
 };
 constexpr std::string_view kEntry204[] = {
-    "  Placeholder line 1 of entry 204.",
+    "                     ...that which we call a rose",
+    "               by any other name would smell as sweet.",
+    "                                      ...William Shakespeare.",
 };
 constexpr std::string_view kEntry205[] = {
-    "  Placeholder line 1 of entry 205.",
-    "  Placeholder line 2 of entry 205.",
+    "         One ought, every day at least, to hear a little song, ",
+    "        read a good poem, see a fine picture, and, ",
+    "        if it were possible, to speak a few reasonable words. ",
+    "                          ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry206[] = {
-    "  Placeholder line 1 of entry 206.",
-    "  Placeholder line 2 of entry 206.",
-    "  Placeholder line 3 of entry 206.",
+    "                       Reading maketh a full man;",
+    "           conference a ready man; and writing an exact man.",
+    "                                  ...Francis Bacon.",
 };
 constexpr std::string_view kEntry207[] = {
-    "  Placeholder line 1 of entry 207.",
-    "  Placeholder line 2 of entry 207.",
-    "  Placeholder line 3 of entry 207.",
-    "  Placeholder line 4 of entry 207.",
+    "              Very little is needed to make a happy life;",
+    "             it is all within yourself,",
+    "                      in your way of thinking.",
+    "                                  ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry208[] = {
-    "  Placeholder line 1 of entry 208.",
-    "  Placeholder line 2 of entry 208.",
-    "  Placeholder line 3 of entry 208.",
-    "  Placeholder line 4 of entry 208.",
-    "  Placeholder line 5 of entry 208.",
+    "                   Prosperity is not without many",
+    "                   fears and distastes; and adversity ",
+    "                     is not without comforts and hopes.",
+    "                          ...Francis Bacon.",
 };
 constexpr std::string_view kEntry209[] = {
-    "  Placeholder line 1 of entry 209.",
-    "  Placeholder line 2 of entry 209.",
-    "  Placeholder line 3 of entry 209.",
-    "  Placeholder line 4 of entry 209.",
-    "  Placeholder line 5 of entry 209.",
-    "  Placeholder line 6 of entry 209.",
+    "          The fool doth think he is wise, but the wise man ",
+    "        knows himself to be a fool.",
+    "                              ...William Shakespeare.",
 };
 constexpr std::string_view kEntry210[] = {
-    "  Placeholder line 1 of entry 210.",
+    "                 Neither a borrower nor a lender be; ",
+    "                 for loan oft loses both itself and friend.",
+    "                                  ...William Shakespeare.",
 };
 constexpr std::string_view kEntry211[] = {
-    "  Placeholder line 1 of entry 211.",
-    "  Placeholder line 2 of entry 211.",
+    "           Annual income twenty pounds, annual expenditure",
+    "             nineteen nineteen and six, result happiness. ",
+    "            Annual income twenty pounds, annual expenditure",
+    "                twenty pounds ought and six, result misery.",
+    "                               ...Charles Dickens.",
 };
 constexpr std::string_view kEntry212[] = {
-    "  Placeholder line 1 of entry 212.",
-    "  Placeholder line 2 of entry 212.",
-    "  Placeholder line 3 of entry 212.",
+    "          He that wrestles with us strengthens our nerves, ",
+    "           and sharpens our skill. ",
+    "             Our antagonist is our helper. ",
+    "                             ...Edmund Burke.",
 };
 constexpr std::string_view kEntry213[] = {
-    "  Placeholder line 1 of entry 213.",
-    "  Placeholder line 2 of entry 213.",
-    "  Placeholder line 3 of entry 213.",
-    "  Placeholder line 4 of entry 213.",
+    "             You may drive out nature with a pitchfork,",
+    "               yet she will still hurry back.",
+    "                             ...Horace.",
 };
 constexpr std::string_view kEntry214[] = {
-    "  Placeholder line 1 of entry 214.",
-    "  Placeholder line 2 of entry 214.",
-    "  Placeholder line 3 of entry 214.",
-    "  Placeholder line 4 of entry 214.",
-    "  Placeholder line 5 of entry 214.",
+    "                Beneath the rule of men entirely great,",
+    "               the pen is mightier than the sword.",
+    "                             ...Edward Bulwer-Lytton (1839).",
 };
+// clang-format on
 
-constexpr QuotationEntry kEntries[] = {
-    {kEntry001},
-    {kEntry002},
-    {kEntry003},
-    {kEntry004},
-    {kEntry005},
-    {kEntry006},
-    {kEntry007},
-    {kEntry008},
-    {kEntry009},
-    {kEntry010},
-    {kEntry011},
-    {kEntry012},
-    {kEntry013},
-    {kEntry014},
-    {kEntry015},
-    {kEntry016},
-    {kEntry017},
-    {kEntry018},
-    {kEntry019},
-    {kEntry020},
-    {kEntry021},
-    {kEntry022},
-    {kEntry023},
-    {kEntry024},
-    {kEntry025},
-    {kEntry026},
-    {kEntry027},
-    {kEntry028},
-    {kEntry029},
-    {kEntry030},
-    {kEntry031},
-    {kEntry032},
-    {kEntry033},
-    {kEntry034},
-    {kEntry035},
-    {kEntry036},
-    {kEntry037},
-    {kEntry038},
-    {kEntry039},
-    {kEntry040},
-    {kEntry041},
-    {kEntry042},
-    {kEntry043},
-    {kEntry044},
-    {kEntry045},
-    {kEntry046},
-    {kEntry047},
-    {kEntry048},
-    {kEntry049},
-    {kEntry050},
-    {kEntry051},
-    {kEntry052},
-    {kEntry053},
-    {kEntry054},
-    {kEntry055},
-    {kEntry056},
-    {kEntry057},
-    {kEntry058},
-    {kEntry059},
-    {kEntry060},
-    {kEntry061},
-    {kEntry062},
-    {kEntry063},
-    {kEntry064},
-    {kEntry065},
-    {kEntry066},
-    {kEntry067},
-    {kEntry068},
-    {kEntry069},
-    {kEntry070},
-    {kEntry071},
-    {kEntry072},
-    {kEntry073},
-    {kEntry074},
-    {kEntry075},
-    {kEntry076},
-    {kEntry077},
-    {kEntry078},
-    {kEntry079},
-    {kEntry080},
-    {kEntry081},
-    {kEntry082},
-    {kEntry083},
-    {kEntry084},
-    {kEntry085},
-    {kEntry086},
-    {kEntry087},
-    {kEntry088},
-    {kEntry089},
-    {kEntry090},
-    {kEntry091},
-    {kEntry092},
-    {kEntry093},
-    {kEntry094},
-    {kEntry095},
-    {kEntry096},
-    {kEntry097},
-    {kEntry098},
-    {kEntry099},
-    {kEntry100},
-    {kEntry101},
-    {kEntry102},
-    {kEntry103},
-    {kEntry104},
-    {kEntry105},
-    {kEntry106},
-    {kEntry107},
-    {kEntry108},
-    {kEntry109},
-    {kEntry110},
-    {kEntry111},
-    {kEntry112},
-    {kEntry113},
-    {kEntry114},
-    {kEntry115},
-    {kEntry116},
-    {kEntry117},
-    {kEntry118},
-    {kEntry119},
-    {kEntry120},
-    {kEntry121},
-    {kEntry122},
-    {kEntry123},
-    {kEntry124},
-    {kEntry125},
-    {kEntry126},
-    {kEntry127},
-    {kEntry128},
-    {kEntry129},
-    {kEntry130},
-    {kEntry131},
-    {kEntry132},
-    {kEntry133},
-    {kEntry134},
-    {kEntry135},
-    {kEntry136},
-    {kEntry137},
-    {kEntry138},
-    {kEntry139},
-    {kEntry140},
-    {kEntry141},
-    {kEntry142},
-    {kEntry143},
-    {kEntry144},
-    {kEntry145},
-    {kEntry146},
-    {kEntry147},
-    {kEntry148},
-    {kEntry149},
-    {kEntry150},
-    {kEntry151},
-    {kEntry152},
-    {kEntry153},
-    {kEntry154},
-    {kEntry155},
-    {kEntry156},
-    {kEntry157},
-    {kEntry158},
-    {kEntry159},
-    {kEntry160},
-    {kEntry161},
-    {kEntry162},
-    {kEntry163},
-    {kEntry164},
-    {kEntry165},
-    {kEntry166},
-    {kEntry167},
-    {kEntry168},
-    {kEntry169},
-    {kEntry170},
-    {kEntry171},
-    {kEntry172},
-    {kEntry173},
-    {kEntry174},
-    {kEntry175},
-    {kEntry176},
-    {kEntry177},
-    {kEntry178},
-    {kEntry179},
-    {kEntry180},
-    {kEntry181},
-    {kEntry182},
-    {kEntry183},
-    {kEntry184},
-    {kEntry185},
-    {kEntry186},
-    {kEntry187},
-    {kEntry188},
-    {kEntry189},
-    {kEntry190},
-    {kEntry191},
-    {kEntry192},
-    {kEntry193},
-    {kEntry194},
-    {kEntry195},
-    {kEntry196},
-    {kEntry197},
-    {kEntry198},
-    {kEntry199},
-    {kEntry200},
-    {kEntry201},
-    {kEntry202},
-    {kEntry203},
-    {kEntry204},
-    {kEntry205},
-    {kEntry206},
-    {kEntry207},
-    {kEntry208},
-    {kEntry209},
-    {kEntry210},
-    {kEntry211},
-    {kEntry212},
-    {kEntry213},
-    {kEntry214},
+constexpr QuotationEntry kEntries[kQuotationCount] = {
+    {kEntry001}, {kEntry002}, {kEntry003}, {kEntry004}, {kEntry005}, {kEntry006}, {kEntry007},
+    {kEntry008}, {kEntry009}, {kEntry010}, {kEntry011}, {kEntry012}, {kEntry013}, {kEntry014},
+    {kEntry015}, {kEntry016}, {kEntry017}, {kEntry018}, {kEntry019}, {kEntry020}, {kEntry021},
+    {kEntry022}, {kEntry023}, {kEntry024}, {kEntry025}, {kEntry026}, {kEntry027}, {kEntry028},
+    {kEntry029}, {kEntry030}, {kEntry031}, {kEntry032}, {kEntry033}, {kEntry034}, {kEntry035},
+    {kEntry036}, {kEntry037}, {kEntry038}, {kEntry039}, {kEntry040}, {kEntry041}, {kEntry042},
+    {kEntry043}, {kEntry044}, {kEntry045}, {kEntry046}, {kEntry047}, {kEntry048}, {kEntry049},
+    {kEntry050}, {kEntry051}, {kEntry052}, {kEntry053}, {kEntry054}, {kEntry055}, {kEntry056},
+    {kEntry057}, {kEntry058}, {kEntry059}, {kEntry060}, {kEntry061}, {kEntry062}, {kEntry063},
+    {kEntry064}, {kEntry065}, {kEntry066}, {kEntry067}, {kEntry068}, {kEntry069}, {kEntry070},
+    {kEntry071}, {kEntry072}, {kEntry073}, {kEntry074}, {kEntry075}, {kEntry076}, {kEntry077},
+    {kEntry078}, {kEntry079}, {kEntry080}, {kEntry081}, {kEntry082}, {kEntry083}, {kEntry084},
+    {kEntry085}, {kEntry086}, {kEntry087}, {kEntry088}, {kEntry089}, {kEntry090}, {kEntry091},
+    {kEntry092}, {kEntry093}, {kEntry094}, {kEntry095}, {kEntry096}, {kEntry097}, {kEntry098},
+    {kEntry099}, {kEntry100}, {kEntry101}, {kEntry102}, {kEntry103}, {kEntry104}, {kEntry105},
+    {kEntry106}, {kEntry107}, {kEntry108}, {kEntry109}, {kEntry110}, {kEntry111}, {kEntry112},
+    {kEntry113}, {kEntry114}, {kEntry115}, {kEntry116}, {kEntry117}, {kEntry118}, {kEntry119},
+    {kEntry120}, {kEntry121}, {kEntry122}, {kEntry123}, {kEntry124}, {kEntry125}, {kEntry126},
+    {kEntry127}, {kEntry128}, {kEntry129}, {kEntry130}, {kEntry131}, {kEntry132}, {kEntry133},
+    {kEntry134}, {kEntry135}, {kEntry136}, {kEntry137}, {kEntry138}, {kEntry139}, {kEntry140},
+    {kEntry141}, {kEntry142}, {kEntry143}, {kEntry144}, {kEntry145}, {kEntry146}, {kEntry147},
+    {kEntry148}, {kEntry149}, {kEntry150}, {kEntry151}, {kEntry152}, {kEntry153}, {kEntry154},
+    {kEntry155}, {kEntry156}, {kEntry157}, {kEntry158}, {kEntry159}, {kEntry160}, {kEntry161},
+    {kEntry162}, {kEntry163}, {kEntry164}, {kEntry165}, {kEntry166}, {kEntry167}, {kEntry168},
+    {kEntry169}, {kEntry170}, {kEntry171}, {kEntry172}, {kEntry173}, {kEntry174}, {kEntry175},
+    {kEntry176}, {kEntry177}, {kEntry178}, {kEntry179}, {kEntry180}, {kEntry181}, {kEntry182},
+    {kEntry183}, {kEntry184}, {kEntry185}, {kEntry186}, {kEntry187}, {kEntry188}, {kEntry189},
+    {kEntry190}, {kEntry191}, {kEntry192}, {kEntry193}, {kEntry194}, {kEntry195}, {kEntry196},
+    {kEntry197}, {kEntry198}, {kEntry199}, {kEntry200}, {kEntry201}, {kEntry202}, {kEntry203},
+    {kEntry204}, {kEntry205}, {kEntry206}, {kEntry207}, {kEntry208}, {kEntry209}, {kEntry210},
+    {kEntry211}, {kEntry212}, {kEntry213}, {kEntry214},
 };
 
 constexpr QuotationCollection kCollection{kEntries};
 
 }  // namespace
 
-const QuotationCollection& quotationCollection() { return kCollection; }
+const QuotationCollection& quotationCollection() {
+  return kCollection;
+}
 
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber) {
   return kEntries[selectionNumber - 1];
