@@ -1,12 +1,11 @@
 #include "app/print_line.h"
 
-namespace {
-
-void writeBytes(System& system, std::string_view bytes) {
-  for (const char byte : bytes) system.writeOutputByte(byte);
+void writeLineAsBytes(System& system, std::string_view text) {
+  // Unbuffered on purpose: every byte is out before the next is made.
+  for (const char byte : text) system.writeOutputByte(byte);
+  system.writeOutputByte('\r');
+  system.writeOutputByte('\n');
 }
-
-}  // namespace
 
 void printLine(Output& output, std::string_view text) {
   if (output.way == WayOfOutput::kScreen) {
@@ -15,7 +14,5 @@ void printLine(Output& output, std::string_view text) {
     output.console.endLine();
     return;
   }
-  // Unbuffered on purpose: every byte is out before the next is made.
-  writeBytes(output.system, text);
-  writeBytes(output.system, "\r\n");
+  writeLineAsBytes(output.system, text);
 }

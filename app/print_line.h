@@ -16,3 +16,6 @@ struct Output {
 
 // Writes text unchanged and ends the line, by the rules of the way of output.
 void printLine(Output& output, std::string_view text);
+
+// Writes text and CR LF to standard output, one system write per byte, whatever the way of output.
+void writeLineAsBytes(System& system, std::string_view text);

@@ -40,10 +40,7 @@ std::string_view floatingPointEntryValue(System& system) {
 
 void echoFloatingPointEntry(System& system) {
   const std::string_view value = floatingPointEntryValue(system);
-  if (value.empty()) return;
-  for (const char byte : value) system.writeOutputByte(byte);
-  system.writeOutputByte('\r');
-  system.writeOutputByte('\n');
+  if (!value.empty()) writeLineAsBytes(system, value);
 }
 
 void printRun(Output& output, std::int16_t selectionNumber) {
