@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "app/program_flow.h"
-#include "bench/fixed_clock.h"
 #include "console/screen.h"
+#include "random/fixed_clock.h"
 #include "tests/support/memory_display.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/fixed_clock.h"
+#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 
 namespace {

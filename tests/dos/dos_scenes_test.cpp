@@ -11,6 +11,7 @@
 #include "app/program_flow.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
+#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
@@ -26,18 +27,11 @@ namespace fs = std::filesystem;
 constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.COM's fill
 constexpr std::uint8_t kIret = 0xCF;
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(FixedTime time) : time_(time) {}
-  TimeOfDay readTimeOfDay() override {
-    return TimeOfDay{static_cast<std::uint8_t>(time_.hour), static_cast<std::uint8_t>(time_.minute),
-                     static_cast<std::uint8_t>(time_.second),
-                     static_cast<std::uint8_t>(time_.hundredths)};
-  }
-
- private:
-  FixedTime time_;
-};
+TimeOfDay toTimeOfDay(FixedTime time) {
+  return TimeOfDay{static_cast<std::uint8_t>(time.hour), static_cast<std::uint8_t>(time.minute),
+                   static_cast<std::uint8_t>(time.second),
+                   static_cast<std::uint8_t>(time.hundredths)};
+}
 
 // A system on which standard output is the console, for the screen the run should draw.
 class ConsoleSystem final : public System {
@@ -56,12 +50,12 @@ class ConsoleSystem final : public System {
 };
 
 const QuotationEntry& entryAt(FixedTime time) {
-  FixedClock clock(time);
+  FixedClock clock(toTimeOfDay(time));
   return lookUpEntry(drawSelectionNumber(clock));
 }
 
 std::string expectedRedirectedOutput(FixedTime time) {
-  FixedClock clock(time);
+  FixedClock clock(toTimeOfDay(time));
   return redirectedRun(drawSelectionNumber(clock));
 }
 
@@ -231,7 +225,7 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   GridDisplay grid(before, monochrome);
   Screen screen(grid);
   ConsoleSystem system;
-  FixedClock clock(scene.time);
+  FixedClock clock(toTimeOfDay(scene.time));
   const ProgramEnd end = runProgram(system, clock, screen);
   ASSERT_TRUE(end.hasStatus);
   ASSERT_EQ(system.written, "");
