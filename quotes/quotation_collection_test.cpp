@@ -70,7 +70,7 @@ TEST(LookUpEntry, SpacesInsideAndAtTheEndComeBackWhole) {
     std::string_view line;
   };
   const StoredLine cases[] = {
-      {16, 0, "                     A small leak and a small lie       "},
+      {16, 0, "                    The surest way to lose a thing       "},
       {5, 0, "                    Never complain.  Never explain."},
       {36, 0, "          Man is the only animal that blushes.  Or needs to."},
       {83, 0, "                    Say it once.  Say it plainly."},
