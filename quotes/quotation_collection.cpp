@@ -1,5 +1,12 @@
 #include "quotes/quotation_collection.h"
 
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <string_view>
+
+#include "quotes/packed_collection.h"
+
 namespace {
 
 // Each line is stored exactly as it is shown, leading and trailing spaces included; the line
@@ -1069,7 +1076,7 @@ constexpr std::string_view kEntry214[] = {
 };
 // clang-format on
 
-constexpr QuotationEntry kEntries[kQuotationCount] = {
+constexpr QuotationEntry kEntries[] = {
     {kEntry001}, {kEntry002}, {kEntry003}, {kEntry004}, {kEntry005}, {kEntry006}, {kEntry007},
     {kEntry008}, {kEntry009}, {kEntry010}, {kEntry011}, {kEntry012}, {kEntry013}, {kEntry014},
     {kEntry015}, {kEntry016}, {kEntry017}, {kEntry018}, {kEntry019}, {kEntry020}, {kEntry021},
@@ -1103,14 +1110,39 @@ constexpr QuotationEntry kEntries[kQuotationCount] = {
     {kEntry211}, {kEntry212}, {kEntry213}, {kEntry214},
 };
 
-constexpr QuotationCollection kCollection{kEntries};
+static_assert(std::size(kEntries) == kQuotationCount, "one entry for each selection number");
+static_assert(everyEntryHasALine(kEntries), "an entry without lines would look unmade below");
+
+// The lines above are read only here, at compile time; the program holds them as kPacked.
+constexpr auto kPacked = packCollection<kEntries>();
+
+// Views into kPacked, made for an entry the first time it is looked up. They start as zeros,
+// so nothing runs at start-up, and once made they never change. The program has one thread.
+constinit std::string_view madeLines[kPacked.lineCount()]{};
+constinit QuotationEntry madeEntries[kQuotationCount]{};
+constinit QuotationCollection madeCollection{};
+
+const QuotationEntry& madeEntry(std::size_t index) {
+  QuotationEntry& entry = madeEntries[index];
+  if (entry.lines.empty()) {
+    const std::size_t first = kPacked.entryStarts[index];
+    const std::size_t end = kPacked.entryStarts[index + 1];
+    for (std::size_t line = first; line < end; ++line) madeLines[line] = kPacked.line(line);
+    entry.lines = std::span<const std::string_view>(madeLines + first, end - first);
+  }
+  return entry;
+}
 
 }  // namespace
 
 const QuotationCollection& quotationCollection() {
-  return kCollection;
+  if (madeCollection.entries.empty()) {
+    for (std::size_t index = 0; index < std::size(madeEntries); ++index) madeEntry(index);
+    madeCollection.entries = madeEntries;
+  }
+  return madeCollection;
 }
 
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber) {
-  return kEntries[selectionNumber - 1];
+  return madeEntry(static_cast<std::size_t>(selectionNumber - 1));
 }

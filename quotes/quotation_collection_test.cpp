@@ -85,6 +85,24 @@ TEST(LookUpEntry, SpacesInsideAndAtTheEndComeBackWhole) {
   EXPECT_EQ(lookUpEntry(173).lines[0].size(), 67u);
 }
 
+TEST(LookUpEntry, AnEntryLookedUpBeforeTheWholeCollectionStaysThatEntry) {
+  // Run alone, this looks one entry up before anything else is made.
+  const QuotationEntry& entry = lookUpEntry(120);
+  const std::string_view* const lines = entry.lines.data();
+  const std::vector<std::string_view> text = linesOf(120);
+  ASSERT_EQ(text, (std::vector<std::string_view>{
+                      "      The clock is the only witness that never changes its story."}));
+
+  const QuotationCollection& collection = quotationCollection();
+  ASSERT_EQ(collection.entries.size(), static_cast<std::size_t>(kQuotationCount));
+  EXPECT_EQ(&collection.entries[119], &entry);
+  EXPECT_EQ(&lookUpEntry(120), &entry);
+  EXPECT_EQ(lookUpEntry(120).lines.data(), lines);
+  EXPECT_EQ(linesOf(120), text);
+  EXPECT_EQ(collection.entries[118].lines.back(), linesOf(119).back());
+  EXPECT_EQ(collection.entries[120].lines.front(), linesOf(121).front());
+}
+
 TEST(LookUpEntry, OneLineEntryComesBackAsThatLineAlone) {
   const std::vector<std::int16_t> found =
       entriesStoredAs({"             Problems are more permanent than solutions."});
