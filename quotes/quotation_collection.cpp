@@ -1,5 +1,12 @@
 #include "quotes/quotation_collection.h"
 
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <string_view>
+
+#include "quotes/packed_collection.h"
+
 namespace {
 
 // Each line is stored exactly as it is shown, leading and trailing spaces included; the line
@@ -12,9 +19,9 @@ constexpr std::string_view kEntry001[] = {
     "                               ...William Shakespeare.",
 };
 constexpr std::string_view kEntry002[] = {
-    "           Wealth consists not in having great possessions,",
-    "                      but in having few wants. ",
-    "                                  ...Epictetus.",
+    "           It is not the man who has too little that is poor,",
+    "                      but the man who craves more. ",
+    "                                   ...Seneca.",
 };
 constexpr std::string_view kEntry003[] = {
     "                      No great man lives in vain. ",
@@ -80,12 +87,12 @@ constexpr std::string_view kEntry015[] = {
     "                  that nobody ever decided about.",
 };
 constexpr std::string_view kEntry016[] = {
-    "                     A small leak and a small lie       ",
-    "              will sink a ship by the same slow degrees. ",
+    "                    The surest way to lose a thing       ",
+    "                   is to put it away somewhere safe. ",
 };
 constexpr std::string_view kEntry017[] = {
-    "             It is not that we have a short time to live,",
-    "              but that we waste a lot of it.",
+    "         We are not given a short life, but we make it short;",
+    "          we are not ill supplied, but wasteful.",
     "                                ...Seneca.",
 };
 constexpr std::string_view kEntry018[] = {
@@ -122,7 +129,7 @@ constexpr std::string_view kEntry023[] = {
 };
 constexpr std::string_view kEntry024[] = {
     "                   When I play with my cat, who knows  ",
-    "         if I am not a pastime to her more than she is to me?",
+    "        if she makes me her pastime more than I make her mine?",
     "                                    ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry025[] = {
@@ -135,9 +142,9 @@ constexpr std::string_view kEntry026[] = {
     "                        ...Voltaire (1759).",
 };
 constexpr std::string_view kEntry027[] = {
-    "              The object of life is not to be on the side ",
-    "               of the majority, but to escape finding ",
-    "                 oneself in the ranks of the insane.",
+    "            Be like the promontory against which the waves ",
+    "           break without end; it stands firm, and round it ",
+    "               the swollen waters are lulled to rest.",
     "                            ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry028[] = {
@@ -157,8 +164,8 @@ constexpr std::string_view kEntry031[] = {
     "          An easy answer is usually a hard question put off.",
 };
 constexpr std::string_view kEntry032[] = {
-    "                 The secret of happiness is freedom, ",
-    "                   and the secret of freedom is courage. ",
+    "                Count happiness the fruit of freedom, ",
+    "                     and freedom the fruit of courage. ",
     "                            ...Thucydides.",
 };
 constexpr std::string_view kEntry033[] = {
@@ -180,9 +187,9 @@ constexpr std::string_view kEntry036[] = {
     "                                             ...Mark Twain.",
 };
 constexpr std::string_view kEntry037[] = {
-    "              No man ever steps in the same river twice, ",
-    "              for it is not the same river ",
-    "                     and he is not the same man.",
+    "             All things move on and nothing stays still, ",
+    "                    and you could not step twice ",
+    "                         into the same river.",
     "                                        ...Heraclitus.",
 };
 constexpr std::string_view kEntry038[] = {
@@ -231,8 +238,8 @@ constexpr std::string_view kEntry046[] = {
 constexpr std::string_view kEntry047[] = {
     "              Know the true value of time; snatch, seize, ",
     "              and enjoy every moment of it. No idleness, ",
-    "              no laziness, no procrastination: never put ",
-    "            off till to-morrow what you can do to-day. ",
+    "            no laziness, no procrastination: never put off ",
+    "               till tomorrow what you can do today. ",
     "                          ...Lord Chesterfield (1749).",
 };
 constexpr std::string_view kEntry048[] = {
@@ -241,8 +248,8 @@ constexpr std::string_view kEntry048[] = {
     "                                   ...Oscar Wilde (1892).",
 };
 constexpr std::string_view kEntry049[] = {
-    "                 Kindness costs very little to give,",
-    "               and it is remembered long after the gift.",
+    "                   Praise given in public is heard;",
+    "                 praise given in private is believed.",
 };
 constexpr std::string_view kEntry050[] = {
     "                   There is a time for many words, ",
@@ -259,8 +266,8 @@ constexpr std::string_view kEntry052[] = {
     "                            ...Julius Caesar (47 BC).",
 };
 constexpr std::string_view kEntry053[] = {
-    "                    The longest minute of the day ",
-    "                  is always the one that is spent waiting.",
+    "                      Nobody remembers the storm ",
+    "                         that a good roof kept out.",
 };
 constexpr std::string_view kEntry054[] = {
     "              The stoical scheme of supplying our wants ",
@@ -283,15 +290,15 @@ constexpr std::string_view kEntry057[] = {
     "                            ...Mark Twain.",
 };
 constexpr std::string_view kEntry058[] = {
-    "              The value of life lies not in the length ",
-    "                  of days, but in the use we make of them.",
+    "          The value of life lies not in the length of days, ",
+    "                  but in the use we make of them.",
     "                       ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry059[] = {
     "                     A man should never be ashamed",
     "                   to own he has been in the wrong,",
     "                which is but saying, in other words, ",
-    "               that he is wiser to-day than he was yesterday.",
+    "               that he is wiser today than he was yesterday.",
     "                        ...Alexander Pope (18th cent).",
 };
 constexpr std::string_view kEntry060[] = {
@@ -321,8 +328,8 @@ constexpr std::string_view kEntry064[] = {
     "                              ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry065[] = {
-    "                  All of humanity's problems stem from",
-    "           man's inability to sit quietly in a room alone.",
+    "            All the misery of men comes from a single thing:",
+    "              not knowing how to stay quietly in a room.",
     "                               ...Blaise Pascal.",
 };
 constexpr std::string_view kEntry066[] = {
@@ -403,8 +410,8 @@ constexpr std::string_view kEntry081[] = {
     "                              ...Lord Chesterfield.",
 };
 constexpr std::string_view kEntry082[] = {
-    "                   Good tools are most often found",
-    "                    in the hands of patient people.",
+    "                      It is easy to be generous",
+    "                    with somebody else's patience.",
 };
 constexpr std::string_view kEntry083[] = {
     "                    Say it once.  Say it plainly.",
@@ -476,15 +483,15 @@ constexpr std::string_view kEntry096[] = {
     "                       ...Henry David Thoreau.",
 };
 constexpr std::string_view kEntry097[] = {
-    "                      Begin with the end in view,",
-    "                    and end with the beginning in mind;",
-    "                  in between, keep walking, ",
-    "                   and do not count the steps.",
+    "                    Write the angry letter,",
+    "                    sleep on it,",
+    "                    read it once more in the morning, ",
+    "                    and then, as a rule, tear it up.",
 };
 constexpr std::string_view kEntry098[] = {
     "                   Dripping water hollows out stone,",
-    "               not through force but through persistence. ",
-    "                             ...Publius Ovidius Naso.",
+    "                    and a ring is worn away with use. ",
+    "                              ...Publius Ovidius Naso.",
 };
 constexpr std::string_view kEntry099[] = {
     "               It is a truth universally acknowledged, ",
@@ -494,8 +501,8 @@ constexpr std::string_view kEntry099[] = {
 };
 constexpr std::string_view kEntry100[] = {
     "               Write it down today, while it is fresh;",
-    "               tomorrow you will only have to ",
-    "                  remember where it was you wrote it.",
+    "                   tomorrow you will only ",
+    "              have to remember where it was you wrote it.",
 };
 constexpr std::string_view kEntry101[] = {
     "                   Early to bed and early to rise ",
@@ -510,7 +517,7 @@ constexpr std::string_view kEntry102[] = {
 constexpr std::string_view kEntry103[] = {
     "                       We must all hang together, ",
     "            or most assuredly we shall all hang separately. ",
-    "                       ...Benjamin Franklin.  ",
+    "                     ...Benjamin Franklin, by tradition.  ",
 };
 constexpr std::string_view kEntry104[] = {
     "                   Oh, what a tangled web we weave,",
@@ -520,7 +527,7 @@ constexpr std::string_view kEntry104[] = {
 constexpr std::string_view kEntry105[] = {
     "                        Take care of the pence, ",
     "            and the pounds will take care of themselves.",
-    "                                      ...Lord Chesterfield.",
+    "                                       ...William Lowndes.",
 };
 constexpr std::string_view kEntry106[] = {
     "                 Every shortcut has a long way back.",
@@ -534,8 +541,8 @@ constexpr std::string_view kEntry108[] = {
     "                     ...Benjamin Franklin (1789).",
 };
 constexpr std::string_view kEntry109[] = {
-    "              The chains of habit are too weak to be felt",
-    "              until they are too strong to be broken.",
+    "          When a man is tired of London, he is tired of life;",
+    "         for there is in London all that life can afford.",
     "                            ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry110[] = {
@@ -548,8 +555,8 @@ constexpr std::string_view kEntry111[] = {
     "             Problems are more permanent than solutions.",
 };
 constexpr std::string_view kEntry112[] = {
-    "      It is not only for what we do that we are held responsible,",
-    "                   but also for what we do not do.",
+    "         For more than forty years I have been speaking prose",
+    "                  without knowing anything about it.",
     "                                   ...Moliere.",
 };
 constexpr std::string_view kEntry113[] = {
@@ -627,9 +634,9 @@ constexpr std::string_view kEntry127[] = {
     "                                       Epictetus.",
 };
 constexpr std::string_view kEntry128[] = {
-    "               Some people will never learn any thing,",
+    "                Some people will never learn anything,",
     "                for this reason, because they understand ",
-    "                 every thing too soon.",
+    "                  everything too soon.",
     "                                  ...Alexander Pope.",
 };
 constexpr std::string_view kEntry129[] = {
@@ -639,9 +646,9 @@ constexpr std::string_view kEntry129[] = {
     "                          ...Samuel Johnson (18th cent).",
 };
 constexpr std::string_view kEntry130[] = {
-    "                      A good question is worth ",
-    "                       half of the answer already, ",
-    "                  and a bad one is worth two of them. ",
+    "                      A good question outlives ",
+    "                          all the answers ",
+    "                   that have ever been given to it. ",
 };
 constexpr std::string_view kEntry131[] = {
     "                   How sharper than a serpent's tooth",
@@ -806,9 +813,9 @@ constexpr std::string_view kEntry162[] = {
     "                         ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry163[] = {
-    "             My life has been full of terrible misfortunes,",
-    "             most of which never happened.",
-    "                               ...Michel de Montaigne.",
+    "                         When I dance, I dance;",
+    "                           when I sleep, I sleep.",
+    "                                ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry164[] = {
     "                      Is it not pleasant to learn ",
@@ -826,8 +833,8 @@ constexpr std::string_view kEntry166[] = {
     "                         ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry167[] = {
-    "             Time is a sort of river of passing events, ",
-    "                 and strong is its current.",
+    "            Time is a river of things that come to pass, ",
+    "                    and a violent torrent.",
     "                             ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry168[] = {
@@ -864,8 +871,8 @@ constexpr std::string_view kEntry174[] = {
     "                                 ...Euripides.",
 };
 constexpr std::string_view kEntry175[] = {
-    "                The loudest clock in the whole house ",
-    "              is always the one that nobody has wound.",
+    "                   Half of all arguments would end ",
+    "              if somebody asked what the words meant.",
 };
 constexpr std::string_view kEntry176[] = {
     "           Courage is resistance to fear, mastery of fear,",
@@ -873,7 +880,7 @@ constexpr std::string_view kEntry176[] = {
     "                           ...Mark Twain.",
 };
 constexpr std::string_view kEntry177[] = {
-    "  The mind is not a vessel to be filled, but a fire to be kindled.",
+    "  The mind needs not filling, like a jar, but kindling, like wood.",
     "                                        ...Plutarch.",
 };
 constexpr std::string_view kEntry178[] = {
@@ -893,22 +900,22 @@ constexpr std::string_view kEntry180[] = {
     "                                 ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry181[] = {
-    "                       Even the simplest plan ",
-    "                       still needs somebody ",
-    "                     to carry it out.",
+    "                    At first, it cannot be done; ",
+    "                    then it is hard to do; ",
+    "                    then everybody knew it all along.",
 };
 constexpr std::string_view kEntry182[] = {
-    "                    Listen first and listen well, ",
-    "                  speak second and speak briefly, ",
-    "                   and apologise only when you must.",
+    "                  A lie can be told in one sentence; ",
+    "                      the truth that undoes it ",
+    "                         takes a whole page.",
 };
 constexpr std::string_view kEntry183[] = {
     "                     The easiest mistakes to see ",
     "                  are the ones somebody else made.",
 };
 constexpr std::string_view kEntry184[] = {
-    "                Let us read, and let us dance; these two",
-    "           amusements will never do any harm to the world.",
+    "          Let us read, and let us dance; these two amusements",
+    "                will never do any harm to the world.",
     "                                       ...Voltaire.",
 };
 constexpr std::string_view kEntry185[] = {
@@ -921,15 +928,15 @@ constexpr std::string_view kEntry186[] = {
     "                    and in the end we finish by luck.",
 };
 constexpr std::string_view kEntry187[] = {
-    "                 Never esteem anything as of advantage",
-    "               to you that will make you break ",
-    "                   your word or lose your self-respect.",
+    "             Never esteem anything as of advantage to you",
+    "                that will make you break your word ",
+    "                    or lose your self-respect.",
     "                               ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry188[] = {
-    "                  Look back over the past, with its",
-    "                 changing empires that rose and fell, ",
-    "                and you can foresee the future too.",
+    "                  Look back on what has gone before,",
+    "                    on so many changes of empire, ",
+    "               and you may foresee what is to come.",
     "                              ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry189[] = {
@@ -942,8 +949,8 @@ constexpr std::string_view kEntry190[] = {
     "                                   ...Lao Tzu.",
 };
 constexpr std::string_view kEntry191[] = {
-    "               Nothing is so dangerous as an ignorant ",
-    "             friend; a wise enemy is worth more.",
+    "           Nothing is so dangerous as an ignorant friend; ",
+    "                 a wise enemy is worth more.",
     "                              ...Jean de La Fontaine.",
 };
 constexpr std::string_view kEntry192[] = {
@@ -1035,8 +1042,8 @@ constexpr std::string_view kEntry208[] = {
     "                          ...Francis Bacon.",
 };
 constexpr std::string_view kEntry209[] = {
-    "          The fool doth think he is wise, but the wise man ",
-    "        knows himself to be a fool.",
+    "                  The fool doth think he is wise, ",
+    "            but the wise man knows himself to be a fool.",
     "                              ...William Shakespeare.",
 };
 constexpr std::string_view kEntry210[] = {
@@ -1069,7 +1076,7 @@ constexpr std::string_view kEntry214[] = {
 };
 // clang-format on
 
-constexpr QuotationEntry kEntries[kQuotationCount] = {
+constexpr QuotationEntry kEntries[] = {
     {kEntry001}, {kEntry002}, {kEntry003}, {kEntry004}, {kEntry005}, {kEntry006}, {kEntry007},
     {kEntry008}, {kEntry009}, {kEntry010}, {kEntry011}, {kEntry012}, {kEntry013}, {kEntry014},
     {kEntry015}, {kEntry016}, {kEntry017}, {kEntry018}, {kEntry019}, {kEntry020}, {kEntry021},
@@ -1103,14 +1110,39 @@ constexpr QuotationEntry kEntries[kQuotationCount] = {
     {kEntry211}, {kEntry212}, {kEntry213}, {kEntry214},
 };
 
-constexpr QuotationCollection kCollection{kEntries};
+static_assert(std::size(kEntries) == kQuotationCount, "one entry for each selection number");
+static_assert(everyEntryHasALine(kEntries), "an entry without lines would look unmade below");
+
+// The lines above are read only here, at compile time; the program holds them as kPacked.
+constexpr auto kPacked = packCollection<kEntries>();
+
+// Views into kPacked, made for an entry the first time it is looked up. They start as zeros,
+// so nothing runs at start-up, and once made they never change. The program has one thread.
+constinit std::string_view madeLines[kPacked.lineCount()]{};
+constinit QuotationEntry madeEntries[kQuotationCount]{};
+constinit QuotationCollection madeCollection{};
+
+const QuotationEntry& madeEntry(std::size_t index) {
+  QuotationEntry& entry = madeEntries[index];
+  if (entry.lines.empty()) {
+    const std::size_t first = kPacked.entryStarts[index];
+    const std::size_t end = kPacked.entryStarts[index + 1];
+    for (std::size_t line = first; line < end; ++line) madeLines[line] = kPacked.line(line);
+    entry.lines = std::span<const std::string_view>(madeLines + first, end - first);
+  }
+  return entry;
+}
 
 }  // namespace
 
 const QuotationCollection& quotationCollection() {
-  return kCollection;
+  if (madeCollection.entries.empty()) {
+    for (std::size_t index = 0; index < std::size(madeEntries); ++index) madeEntry(index);
+    madeCollection.entries = madeEntries;
+  }
+  return madeCollection;
 }
 
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber) {
-  return kEntries[selectionNumber - 1];
+  return madeEntry(static_cast<std::size_t>(selectionNumber - 1));
 }

@@ -70,7 +70,7 @@ TEST(LookUpEntry, SpacesInsideAndAtTheEndComeBackWhole) {
     std::string_view line;
   };
   const StoredLine cases[] = {
-      {16, 0, "                     A small leak and a small lie       "},
+      {16, 0, "                    The surest way to lose a thing       "},
       {5, 0, "                    Never complain.  Never explain."},
       {36, 0, "          Man is the only animal that blushes.  Or needs to."},
       {83, 0, "                    Say it once.  Say it plainly."},
@@ -83,6 +83,24 @@ TEST(LookUpEntry, SpacesInsideAndAtTheEndComeBackWhole) {
     EXPECT_EQ(lines[stored.index], stored.line) << "entry " << stored.entry;
   }
   EXPECT_EQ(lookUpEntry(173).lines[0].size(), 67u);
+}
+
+TEST(LookUpEntry, AnEntryLookedUpBeforeTheWholeCollectionStaysThatEntry) {
+  // Run alone, this looks one entry up before anything else is made.
+  const QuotationEntry& entry = lookUpEntry(120);
+  const std::string_view* const lines = entry.lines.data();
+  const std::vector<std::string_view> text = linesOf(120);
+  ASSERT_EQ(text, (std::vector<std::string_view>{
+                      "      The clock is the only witness that never changes its story."}));
+
+  const QuotationCollection& collection = quotationCollection();
+  ASSERT_EQ(collection.entries.size(), static_cast<std::size_t>(kQuotationCount));
+  EXPECT_EQ(&collection.entries[119], &entry);
+  EXPECT_EQ(&lookUpEntry(120), &entry);
+  EXPECT_EQ(lookUpEntry(120).lines.data(), lines);
+  EXPECT_EQ(linesOf(120), text);
+  EXPECT_EQ(collection.entries[118].lines.back(), linesOf(119).back());
+  EXPECT_EQ(collection.entries[120].lines.front(), linesOf(121).front());
 }
 
 TEST(LookUpEntry, OneLineEntryComesBackAsThatLineAlone) {
