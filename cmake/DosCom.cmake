@@ -4,17 +4,23 @@
 # builds <file> with a custom target <name>; sources are C++ (.cpp) or assembly (.S).
 
 set(QUIP_DOS_DIR ${PROJECT_SOURCE_DIR}/platform/dos)
+# The language standard is the Linux build's, in the compiler's own spelling of it.
 set(QUIP_DOS_FLAGS
-  -std=c++20 -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+  ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+  -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector
   -fno-tree-loop-distribute-patterns -mpreferred-stack-boundary=2 -Os -fno-common
   -ffunction-sections -fdata-sections)
 
-# The project's own warnings, the same as in the Linux build.
+# The project's own warnings, the same as in the Linux build, and errors where they are there.
 get_target_property(QUIP_DOS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
+if(CMAKE_COMPILE_WARNING_AS_ERROR)
+  list(APPEND QUIP_DOS_WARNINGS -Werror)
+endif()
 
-# Without g++-multilib the C++ headers are missing in this mode; find out once.
-if(NOT DEFINED QUIP_DOS_COMPILER_WORKS)
+# Without g++-multilib the C++ headers are missing in this mode. Only success is cached, so that
+# the first configure after installing it builds QUIP.COM.
+if(NOT QUIP_DOS_COMPILER_WORKS)
   set(probe ${PROJECT_BINARY_DIR}/dos_probe.cpp)
   file(WRITE ${probe} "#include <array>\n#include <cstdint>\n#include <span>\n#include <string_view>\nstd::uint32_t probe(std::string_view s) { return static_cast<std::uint32_t>(s.size()); }\n")
   execute_process(
@@ -22,16 +28,19 @@ if(NOT DEFINED QUIP_DOS_COMPILER_WORKS)
     RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_QUIET)
   if(probe_result EQUAL 0)
     set(QUIP_DOS_COMPILER_WORKS ON CACHE INTERNAL "g++ -m16 builds freestanding C++")
-  else()
-    set(QUIP_DOS_COMPILER_WORKS OFF CACHE INTERNAL "g++ -m16 builds freestanding C++")
   endif()
 endif()
 
 find_program(QUIP_OBJCOPY NAMES objcopy)
-if(NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
-  # The DOS tests then fail under CI (CI=true) and are skipped elsewhere.
-  message(WARNING "g++ -m16 cannot build freestanding C++ here (install g++-multilib): "
-                  "QUIP.COM is not built")
+# The DOS tests then fail under CI (CI=true) and are skipped elsewhere.
+set(configure_again "configure again (cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR})")
+if(NOT QUIP_DOS_COMPILER_WORKS)
+  message(WARNING "QUIP.COM is not built: ${CMAKE_CXX_COMPILER} -m16 cannot compile freestanding "
+                  "C++ here. Install the Debian package g++-multilib (apt-get install "
+                  "g++-multilib), then ${configure_again}.")
+elseif(NOT QUIP_OBJCOPY)
+  message(WARNING "QUIP.COM is not built: objcopy is missing. Install the Debian package binutils "
+                  "(apt-get install binutils), then ${configure_again}.")
 endif()
 
 # The source files of a library target, as absolute paths.

@@ -32,18 +32,24 @@ expected_header() {
   printf '\r\n\r\n'
 }
 
-# Runs an installed program redirected to a file and checks its status and its header.
+# Checks that a file holds a redirected run: the header, then a quotation.
+check_run_output() {
+  local output=$1 program=$2
+  expected_header >"$scratch/header.expected"
+  head -c "$(wc -c <"$scratch/header.expected")" "$output" >"$scratch/header.actual"
+  cmp -s "$scratch/header.expected" "$scratch/header.actual" ||
+    fail "$program did not write the header: $(od -c "$scratch/header.actual" | head -3)"
+  [ "$(wc -c <"$output")" -gt "$(wc -c <"$scratch/header.expected")" ] || fail "$program wrote no quotation after the header"
+}
+
+# Runs an installed program redirected to a file and checks its status and its output.
 check_installed_program_runs() {
   local program=$1
   [ -x "$program" ] || fail "$program is not an installed program"
   local status=0
   "$program" >"$scratch/run.out" </dev/null || status=$?
   [ "$status" -eq 0 ] || fail "$program exited with status $status"
-  expected_header >"$scratch/header.expected"
-  head -c "$(wc -c <"$scratch/header.expected")" "$scratch/run.out" >"$scratch/header.actual"
-  cmp -s "$scratch/header.expected" "$scratch/header.actual" ||
-    fail "$program did not write the header: $(od -c "$scratch/header.actual" | head -3)"
-  [ "$(wc -c <"$scratch/run.out")" -gt "$(wc -c <"$scratch/header.expected")" ] || fail "$program wrote no quotation after the header"
+  check_run_output "$scratch/run.out" "$program"
 }
 
 # Checks that every listed path exists under a root.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package from `cpack -G DEB` carries the right metadata and every file, and the
-# program runs from a root it was unpacked into (the machine's own packages are not touched).
+# The Debian package from `cpack -G DEB` carries the right metadata, and its files are exactly the
+# stripped install under /usr (`cmake --install --strip`), byte for byte; the program runs from a
+# root the package was unpacked into (the machine's own packages are not touched).
 #   debian_package.sh BUILD_DIR WITH_DOS_PROGRAM(0|1)
 source "$(dirname "$0")/common.sh"
 build=$1
@@ -24,11 +25,23 @@ field() { dpkg-deb --field "$package" "$1"; }
 
 root=$scratch/root
 dpkg-deb -x "$package" "$root"
-files=(usr/games/quipfolio usr/share/man/man1/quipfolio.1.gz usr/share/doc/quipfolio/README.md
+files=(usr/games/quipfolio usr/share/man/man6/quipfolio.6.gz usr/share/doc/quipfolio/README.md
   usr/share/doc/quipfolio/copyright usr/share/doc/quipfolio/changelog.gz)
-if [ "$with_dos_program" = 1 ]; then files+=(usr/share/quipfolio/QUIP.COM); fi
+if [ "$with_dos_program" = 1 ]; then
+  files+=(usr/share/quipfolio/QUIP.COM usr/share/quipfolio/QUIP.ZIP)
+fi
 check_files_present "$root" "${files[@]}"
-zcat "$root/usr/share/man/man1/quipfolio.1.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
+zcat "$root/usr/share/man/man6/quipfolio.6.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
   fail "the packaged manual page does not name /usr/share/quipfolio/QUIP.COM"
+
+installed=$scratch/installed
+DESTDIR=$installed cmake --install "$build" --prefix /usr --strip >"$scratch/install.log" ||
+  fail "cmake --install --strip failed: $(cat "$scratch/install.log")"
+list_files() { (cd "$1" && find . -type f | sort); }
+diff <(list_files "$installed") <(list_files "$root") >"$scratch/lists.diff" ||
+  fail "the package's files (>) are not those of the stripped install (<): $(cat "$scratch/lists.diff")"
+while read -r path; do
+  cmp -s "$installed/$path" "$root/$path" || fail "$path differs between the package and the install"
+done < <(list_files "$root")
 
 check_installed_program_runs "$root/usr/games/quipfolio"

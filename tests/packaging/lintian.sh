@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# lintian finds no error in the Debian package.
+# lintian has nothing at all to say about the Debian package, not even pedantic or informational
+# tags.
 #   lintian.sh BUILD_DIR
 source "$(dirname "$0")/common.sh"
 build=$1
@@ -13,8 +14,8 @@ make_scratch
 package=$(find "$scratch/package" -maxdepth 1 -name 'quipfolio_*.deb')
 [ -n "$package" ] || fail "cpack made no quipfolio_*.deb"
 
+# --allow-root only quiets the warning about being run as root, as the tests may be.
 status=0
-lintian --no-cfg --fail-on error "$package" >"$scratch/lintian.log" 2>&1 || status=$?
-cat "$scratch/lintian.log"
-! grep -q '^E:' "$scratch/lintian.log" || fail "lintian reports errors"
+lintian --no-cfg --allow-root --pedantic -I "$package" >"$scratch/lintian.log" 2>&1 || status=$?
+[ ! -s "$scratch/lintian.log" ] || fail "lintian reports: $(cat "$scratch/lintian.log")"
 [ "$status" -eq 0 ] || fail "lintian ended with status $status"

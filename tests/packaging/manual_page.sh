@@ -8,7 +8,8 @@ require_tool groff groff-base
 make_scratch
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-page=$scratch/prefix/share/man/man1/quipfolio.1
+page=$scratch/quipfolio.6
+zcat "$scratch/prefix/share/man/man6/quipfolio.6.gz" >"$page"
 
 groff -man -ww -z "$page" 2>"$scratch/warnings" || fail "groff failed: $(cat "$scratch/warnings")"
 [ ! -s "$scratch/warnings" ] || fail "groff warns: $(cat "$scratch/warnings")"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Linux program needs the C library alone at run time, and loads it dynamically, so that a
 # preloaded library (such as a faked clock) still reaches it.
-#   needed_libraries.sh PROGRAM
+#   needed_libraries.sh PROGRAM FAKETIME_LIBRARY (empty where the build did not find it)
 source "$(dirname "$0")/common.sh"
 program=$1
+faketime_library=$2
 require_tool readelf binutils
 
 needed=$(readelf -d "$program" | awk '/\(NEEDED\)/ { gsub(/[][]/, "", $NF); print $NF }')
@@ -19,8 +20,7 @@ readelf -l "$program" | grep -q 'Requesting program interpreter' ||
 
 # The preload really reaches the clock: runs far enough apart to draw differently write the same
 # bytes when the clock is faked.
-faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-require_tool "$faketime_library" faketime
+require_tool "${faketime_library:-libfaketime.so.1}" faketime
 make_scratch
 for run in 1 2 3; do
   FAKETIME="@2026-01-01 12:34:56.78" TZ=UTC LD_PRELOAD="$faketime_library" \

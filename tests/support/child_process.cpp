@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kFakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+// Where the build found libfaketime, or empty.
+constexpr const char* kFakeTimeLibrary = QUIP_FAKETIME_LIBRARY;
 
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -73,7 +74,8 @@ int openOutput(const ChildOptions& options) {
 }  // namespace
 
 std::string fakeTimeLibrary() {
-  return std::filesystem::exists(kFakeTimeLibrary) ? kFakeTimeLibrary : "";
+  const std::string library = kFakeTimeLibrary;
+  return !library.empty() && std::filesystem::exists(library) ? library : "";
 }
 
 std::vector<std::string> frozenClockEnvironment(const std::string& timeOfDay) {

@@ -1,0 +1,61 @@
+# Writes QUIP.ZIP, laid out as FreeDOS packages are: the LSM entry in APPINFO, the program in BIN
+# and the documents, as DOS text (code page 437, CR LF), in DOC/QUIP; every name 8.3 and upper case.
+#   cmake -DLSM=<configured entry> -DQUIP_COM=<file> -DREADME=<README.md> -DCOPYRIGHT=<file>
+#         -DICONV=<iconv> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<QUIP.ZIP>
+#         -P freedos_package.cmake
+
+# DOS text: CR LF line ends, whatever the source had.
+function(write_dos_text path text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${path}" "${text}")
+endfunction()
+
+# The licence as plain text, from the Debian copyright file: the holder from the Files paragraph,
+# then the text of the stand-alone License paragraph with its continuation marks taken off.
+function(licence_text copyright_file out)
+  file(READ "${copyright_file}" copyright)
+  if(NOT copyright MATCHES "\nCopyright: ([^\n]+)\n")
+    message(FATAL_ERROR "${copyright_file} has no Copyright field")
+  endif()
+  set(holder "${CMAKE_MATCH_1}")
+  if(NOT copyright MATCHES "\n\nLicense: [^\n]+\n(( [^\n]*\n)+)")
+    message(FATAL_ERROR "${copyright_file} has no stand-alone License paragraph")
+  endif()
+  # A line of " ." is an empty line; every other line loses its one leading space. Two passes
+  # of the first, as a match takes the line end that the next empty line begins with.
+  set(body "\n${CMAKE_MATCH_1}")
+  string(REPLACE "\n .\n" "\n\n" body "${body}")
+  string(REPLACE "\n .\n" "\n\n" body "${body}")
+  string(REPLACE "\n " "\n" body "${body}")
+  set(${out} "Copyright ${holder}\n${body}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}/APPINFO" "${STAGE}/BIN" "${STAGE}/DOC/QUIP")
+
+file(READ "${LSM}" lsm)
+write_dos_text("${STAGE}/APPINFO/QUIP.LSM" "${lsm}")
+file(COPY_FILE "${QUIP_COM}" "${STAGE}/BIN/QUIP.COM")
+licence_text("${COPYRIGHT}" licence)
+write_dos_text("${STAGE}/DOC/QUIP/LICENSE.TXT" "${licence}")
+
+# The README in code page 437, the character set DOS shows; a character it lacks stops the build
+# rather than turn into something else.
+file(READ "${README}" readme)
+write_dos_text("${STAGE}/README.UTF" "${readme}")
+execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP437 "${STAGE}/README.UTF"
+  OUTPUT_FILE "${STAGE}/DOC/QUIP/README.TXT" ERROR_VARIABLE iconv_error RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${README} does not convert to code page 437: ${iconv_error}")
+endif()
+file(REMOVE "${STAGE}/README.UTF")
+
+# The same bytes from the same sources: every entry dated the release, at midnight UTC.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
+          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${RELEASE_DATE} UTC"
+          APPINFO BIN DOC
+  WORKING_DIRECTORY "${STAGE}"
+  COMMAND_ERROR_IS_FATAL ANY)
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# QUIP.ZIP is laid out as a FreeDOS package: APPINFO/QUIP.LSM, BIN/QUIP.COM (the one the build
+# made) and DOC/QUIP/ with the README and the licence as DOS text, every name 8.3 and upper case.
+# Unpacked, its QUIP.COM runs in DOSBox from the path, as an installed package's would.
+#   freedos_package.sh QUIP_ZIP QUIP_COM VERSION README DOSBOX DOSBOX_CONFIG
+source "$(dirname "$0")/common.sh"
+zip=$1
+built_program=$2
+version=$3
+readme=$4
+dosbox=$5
+dosbox_config=$6
+require_tool "$zip" g++-multilib
+require_tool iconv libc-bin
+require_tool "${dosbox:-dosbox}" dosbox
+make_scratch
+
+# DOS text: every line, the last included, ends in CR LF, and no CR stands anywhere else.
+check_dos_text() {
+  local file=$1
+  [ -s "$file" ] || fail "$file is empty"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end in CR LF"
+  ! LC_ALL=C grep -qv $'\r$' "$file" || fail "$file has a line without CR LF"
+  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$(tr -cd '\n' <"$file" | wc -c)" ] ||
+    fail "$file has a CR that ends no line"
+}
+
+names=$(cmake -E tar tf "$zip") || fail "cannot list $zip"
+while read -r name; do
+  IFS=/ read -ra parts <<<"${name%/}"
+  for part in "${parts[@]}"; do
+    [[ "$part" =~ ^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$ ]] ||
+      fail "$name: $part is not an upper-case 8.3 name"
+  done
+done <<<"$names"
+files=$(grep -v '/$' <<<"$names" | sort)
+expected=$(printf '%s\n' APPINFO/QUIP.LSM BIN/QUIP.COM DOC/QUIP/LICENSE.TXT DOC/QUIP/README.TXT)
+[ "$files" = "$expected" ] || fail "QUIP.ZIP holds $(echo $files), not $(echo $expected)"
+
+drive=$scratch/c
+mkdir "$drive"
+(cd "$drive" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+cmp -s "$built_program" "$drive/BIN/QUIP.COM" || fail "BIN/QUIP.COM is not the QUIP.COM the build made"
+
+lsm=$drive/APPINFO/QUIP.LSM
+check_dos_text "$lsm"
+[ "$(head -1 "$lsm")" = $'Begin3\r' ] || fail "QUIP.LSM does not begin with Begin3"
+[ "$(tail -1 "$lsm")" = $'End\r' ] || fail "QUIP.LSM does not end with End"
+lsm_field() { sed -n "s/^$1: *\(.*[^ ]\) *\r\$/\1/p" "$lsm"; }
+for field in Title Version Entered-date Description Keywords Author Maintained-by Platforms \
+  Copying-policy; do
+  [ -n "$(lsm_field "$field")" ] || fail "QUIP.LSM has no $field"
+done
+[ -n "$(lsm_field Primary-site)$(lsm_field Original-site)" ] ||
+  fail "QUIP.LSM has neither Primary-site nor Original-site"
+[ "$(lsm_field Version)" = "$version" ] || fail "QUIP.LSM has Version $(lsm_field Version), not $version"
+[[ "$(lsm_field Entered-date)" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
+  fail "QUIP.LSM's Entered-date is not YYYY-MM-DD: $(lsm_field Entered-date)"
+
+# The README is the project's, in code page 437 (the character set DOS shows) with CR LF ends.
+check_dos_text "$drive/DOC/QUIP/README.TXT"
+tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | iconv -f CP437 -t UTF-8 >"$scratch/readme.utf8"
+cmp -s "$readme" "$scratch/readme.utf8" ||
+  fail "DOC/QUIP/README.TXT is not README.md: $(diff "$readme" "$scratch/readme.utf8" | head -5)"
+check_dos_text "$drive/DOC/QUIP/LICENSE.TXT"
+grep -q '^Copyright [0-9]' "$drive/DOC/QUIP/LICENSE.TXT" || fail "LICENSE.TXT names no copyright"
+grep -q '^Permission is hereby granted' "$drive/DOC/QUIP/LICENSE.TXT" ||
+  fail "LICENSE.TXT does not hold the licence's text"
+
+# DOSBox, headless, with its settings kept in the scratch folder; it always exits with 0, so the
+# batch file leaves a marker when it has run to its end.
+printf '@echo off\r\nset PATH=C:\\BIN\r\nQUIP > OUT.TXT\r\necho done> DONE.TXT\r\n' >"$drive/RUN.BAT"
+status=0
+HOME=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 "$dosbox" \
+  -conf "$dosbox_config" -c "mount c \"$drive\"" -c "c:" -c "CALL RUN.BAT" -c "exit" \
+  </dev/null >"$scratch/dosbox.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "DOSBox did not end normally (status $status): $(tail -5 "$scratch/dosbox.log")"
+[ -f "$drive/DONE.TXT" ] || fail "the batch file did not run to its end: $(tail -5 "$scratch/dosbox.log")"
+check_run_output "$drive/OUT.TXT" "QUIP.COM from QUIP.ZIP"
