@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/dos/bios_calls.h"
+#include "platform/dos/text_screen.h"
 
 namespace tool {
 
@@ -37,14 +38,5 @@ class OutputFile {
   std::uint16_t handle_ = 0;
   bool open_ = false;
 };
-
-// The text screen's segment, page start, columns and rows, as the BIOS holds them.
-struct TextScreen {
-  std::uint16_t segment;
-  std::uint16_t pageStart;
-  std::uint16_t columns;
-  std::uint16_t rows;
-};
-TextScreen currentTextScreen();
 
 }  // namespace tool
