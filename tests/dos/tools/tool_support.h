@@ -31,6 +31,7 @@ class OutputFile {
  public:
   explicit OutputFile(std::string_view name);
   bool isOpen() const { return open_; }
+  std::uint16_t handle() const { return handle_; }
   void write(const void* bytes, std::uint16_t count);
   void close();
 
