@@ -59,6 +59,7 @@ inline constexpr std::uint8_t kKeepResident = 0x31;
 inline constexpr std::uint8_t kBreakChecking = 0x33;  // AL: kGetBreakChecking or kSetBreakChecking
 inline constexpr std::uint8_t kGetInterruptVector = 0x35;
 inline constexpr std::uint8_t kCreateFile = 0x3C;
+inline constexpr std::uint8_t kOpenFile = 0x3D;
 inline constexpr std::uint8_t kCloseFile = 0x3E;
 inline constexpr std::uint8_t kWriteToHandle = 0x40;
 inline constexpr std::uint8_t kDeviceControl = 0x44;  // AL: kGetDeviceInformation

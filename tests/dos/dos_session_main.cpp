@@ -86,7 +86,7 @@ std::vector<std::string> colourSessionLines(int imageParagraphs) {
     lines.push_back("SCREEN m 3 f c 1 1");
     lines.push_back(fixTime(scene.time));
     lines.push_back("LOWMEM " + std::to_string(imageParagraphs + scene.spare) + " " + name +
-                    ".TXT QUIP.COM");
+                    ".TXT QUIP.COM" + (scene.consoleRefused ? " c" : ""));
     lines.push_back("CALL LEVEL.BAT " + name + ".LVL");
     lines.push_back("PROBE " + name + ".BIN");
   }

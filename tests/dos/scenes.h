@@ -47,11 +47,13 @@ struct LowMemoryScene {
   std::string_view name;
   int spare;
   FixedTime time;
+  bool consoleRefused = false;  // the system refuses to open the console
 };
 
 inline constexpr std::array kLowMemoryScenes{
     LowMemoryScene{"MEMJUST", 0, {8, 0, 0, 0}},
     LowMemoryScene{"MEMSHORT", -1, {8, 0, 0, 0}},
+    LowMemoryScene{"MEMNOCON", -1, {8, 0, 0, 0}, true},
 };
 
 // The screen scenes: SCREEN.COM sets the display up, PROBE.COM records it in NAME0.BIN, QUIP.COM

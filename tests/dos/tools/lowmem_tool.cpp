@@ -1,6 +1,8 @@
-// LOWMEM.COM P FILE PROGRAM: runs PROGRAM (a .COM file, without arguments) in a memory block of
-// exactly P paragraphs (decimal), with its standard output redirected to FILE, and ends with
-// PROGRAM's exit status; with 1 when it cannot set that up.
+// LOWMEM.COM P FILE PROGRAM [c]: runs PROGRAM (a .COM file, without arguments) in a memory block
+// of exactly P paragraphs (decimal), with its standard output redirected to FILE, and ends with
+// PROGRAM's exit status; with 1 when it cannot set that up. With "c", every file or device that
+// PROGRAM opens fails to open, the console among them, and PROGRAM gets no auxiliary or printer
+// handle (3 and 4), which DOSBox leads to the screen: only standard error is left on it.
 //
 // The system gives a .COM program the largest free block, after placing the program's copy of
 // the environment in the lowest free block that holds it. So LOWMEM holds all memory but a room
@@ -9,6 +11,7 @@
 // The rest also takes the word that some systems store at offset FFFEh of a .COM program's
 // segment, beyond the end of a block smaller than 64 KB.
 
+#include "tests/dos/tools/open_refusal_hook.h"
 #include "tests/dos/tools/tool_support.h"
 
 extern "C" char __image_paragraphs[];
@@ -18,6 +21,8 @@ namespace {
 constexpr std::uint16_t kEnvironmentRoom = 64;  // paragraphs, many times the session's
 constexpr std::uint16_t kLargestBlock = 0xFFFF;
 constexpr std::uint8_t kNotRun = 1;
+constexpr std::uint16_t kAuxiliaryHandle = 3;
+constexpr std::uint16_t kPrinterHandle = 4;
 // In the program segment prefix: its two file control blocks, handed on to the program.
 constexpr std::uint16_t kFirstFcbOffset = 0x5C;
 constexpr std::uint16_t kSecondFcbOffset = 0x6C;
@@ -157,12 +162,16 @@ Redirection redirectStandardOutput(std::string_view name) {
   return Redirection{true, saved.ax};
 }
 
-void restoreStandardOutput(Redirection redirection) {
-  pointStandardOutputAt(redirection.savedOutput);
+void closeHandle(std::uint16_t handle) {
   dos::Registers registers;
   registers.ax = dos::functionAx(dos::kCloseFile);
-  registers.bx = redirection.savedOutput;
+  registers.bx = handle;
   dos::callDos(registers);
+}
+
+void restoreStandardOutput(Redirection redirection) {
+  pointStandardOutputAt(redirection.savedOutput);
+  closeHandle(redirection.savedOutput);
 }
 
 std::uint8_t returnCode() {
@@ -179,6 +188,7 @@ extern "C" [[noreturn]] void dosProgramStart() {
   const std::uint16_t paragraphs = tool::parseNumber(arguments.next(), 10);
   const std::string_view file = arguments.next();
   const std::string_view program = arguments.next();
+  const bool refuseOpening = arguments.next() == "c";
   char path[64] = {};
   if (paragraphs == 0 || program.empty() || program.size() >= sizeof path) {
     dos::endProcess(kNotRun);
@@ -192,7 +202,17 @@ extern "C" [[noreturn]] void dosProgramStart() {
   }
   const Redirection redirection = redirectStandardOutput(file);
   if (!redirection.made) dos::endProcess(kNotRun);
+  const dos::FarAddress dos = dos::interruptVector(dos::kDosInterrupt);
+  if (refuseOpening) {
+    closeHandle(kAuxiliaryHandle);
+    closeHandle(kPrinterHandle);
+    dosHandler[0] = dos.offset;
+    dosHandler[1] = dos.segment;
+    const auto hook = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(openRefusalHook));
+    dos::setInterruptVector(dos::kDosInterrupt, dos::FarAddress{dos::codeSegment(), hook});
+  }
   const bool ran = execute(path);
+  dos::setInterruptVector(dos::kDosInterrupt, dos);
   restoreStandardOutput(redirection);
   releaseAll(held);
   dos::endProcess(ran ? returnCode() : kNotRun);
