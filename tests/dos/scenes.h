@@ -41,8 +41,8 @@ inline constexpr FixedTime kNo87Time{9, 8, 7, 6};
 inline constexpr FixedTime kOldestVersionTime{2, 10, 0, 0};
 
 // QUIP.COM run by LOWMEM.COM in a block of the paragraphs its image asks for plus `spare` (-1:
-// one too few), with standard output redirected to NAME.TXT, on a screen set up like the TOP
-// scene; its ERRORLEVEL goes to NAME.LVL and the screen after it to NAME.BIN.
+// one too few), with standard output redirected to NAME.TXT, on a filled 80x25 screen with the
+// cursor at the top left; its ERRORLEVEL goes to NAME.LVL and the screen after it to NAME.BIN.
 struct LowMemoryScene {
   std::string_view name;
   int spare;

@@ -5,8 +5,6 @@
 #include "tests/dos/tools/fixtime_hook.h"
 #include "tests/dos/tools/tool_support.h"
 
-extern "C" char __image_paragraphs[];
-
 extern "C" [[noreturn]] void dosProgramStart() {
   tool::Arguments arguments;
   const std::uint16_t hour = tool::parseNumber(arguments.next(), 10);

@@ -14,8 +14,6 @@
 #include "tests/dos/tools/open_refusal_hook.h"
 #include "tests/dos/tools/tool_support.h"
 
-extern "C" char __image_paragraphs[];
-
 namespace {
 
 constexpr std::uint16_t kEnvironmentRoom = 64;  // paragraphs, many times the session's
@@ -202,17 +200,17 @@ extern "C" [[noreturn]] void dosProgramStart() {
   }
   const Redirection redirection = redirectStandardOutput(file);
   if (!redirection.made) dos::endProcess(kNotRun);
-  const dos::FarAddress dos = dos::interruptVector(dos::kDosInterrupt);
+  const dos::FarAddress systemHandler = dos::interruptVector(dos::kDosInterrupt);
   if (refuseOpening) {
     closeHandle(kAuxiliaryHandle);
     closeHandle(kPrinterHandle);
-    dosHandler[0] = dos.offset;
-    dosHandler[1] = dos.segment;
+    dosHandler[0] = systemHandler.offset;
+    dosHandler[1] = systemHandler.segment;
     const auto hook = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(openRefusalHook));
     dos::setInterruptVector(dos::kDosInterrupt, dos::FarAddress{dos::codeSegment(), hook});
   }
   const bool ran = execute(path);
-  dos::setInterruptVector(dos::kDosInterrupt, dos);
+  dos::setInterruptVector(dos::kDosInterrupt, systemHandler);
   restoreStandardOutput(redirection);
   releaseAll(held);
   dos::endProcess(ran ? returnCode() : kNotRun);

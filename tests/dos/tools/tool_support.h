@@ -8,6 +8,10 @@
 #include "platform/dos/bios_calls.h"
 #include "platform/dos/text_screen.h"
 
+// From the link: the paragraphs from the program segment prefix to the stack's top, all that
+// the program needs of the memory it is given.
+extern "C" char __image_paragraphs[];
+
 namespace tool {
 
 // The words of the command tail (PSP:80h), one after another.
