@@ -40,16 +40,37 @@ _start:
 
 .Lold_processor:
         mov     $old_processor_message, %dx
-        jmp     .Lrefuse
-.Lno_memory:
-        mov     $no_memory_message, %dx
-.Lrefuse:
+.Lwrite_to_standard_output:
         mov     $0x09, %ah
         int     $0x21
+.Lend_refused:
         # Function 4Ch does nothing on MS-DOS 1, which then ends by INT 20h.
         mov     $0x4CFF, %ax
         int     $0x21
         int     $0x20
+
+        # The message goes to the console device itself: standard output may be redirected into
+        # a file that nobody reads. Below MS-DOS 2.0 there are no handles and no redirection, and
+        # function 09h writes to the console. Should no handle be left to open the console with,
+        # it goes to standard error, which is the console unless the parent chose otherwise.
+.Lno_memory:
+        mov     $no_memory_message, %dx
+        mov     $0x3000, %ax
+        int     $0x21
+        cmp     $2, %al
+        jb      .Lwrite_to_standard_output
+        mov     $0x3D01, %ax
+        mov     $console_device, %dx
+        int     $0x21
+        mov     %ax, %bx
+        jnc     .Lwrite_to_console
+        mov     $2, %bx
+.Lwrite_to_console:
+        mov     $0x40, %ah
+        mov     $no_memory_message_length, %cx
+        mov     $no_memory_message, %dx
+        int     $0x21
+        jmp     .Lend_refused
 
         # Kept apart, and named, so that a test can check that everything above is 8086 code.
         .section .startup.386, "ax"
@@ -77,6 +98,10 @@ startUp386:
 old_processor_message:
         .ascii  "This program needs an 80386 processor or later.\r\n$"
 no_memory_message:
-        .ascii  "Not enough memory.\r\n$"
+        .ascii  "Not enough memory.\r\n"
+        .set    no_memory_message_length, . - no_memory_message
+        .ascii  "$"
+console_device:
+        .asciz  "CON"
 
         .section .note.GNU-stack, "", @progbits

@@ -4,7 +4,7 @@
 
 TimeOfDay DosClock::readTimeOfDay() {
   dos::Registers registers;
-  registers.ax = 0x2C00;
+  registers.ax = dos::functionAx(dos::kGetTimeOfDay);
   dos::callDos(registers);
   return TimeOfDay{
       static_cast<std::uint8_t>(registers.cx >> 8), static_cast<std::uint8_t>(registers.cx & 0xFF),

@@ -6,12 +6,8 @@ extern "C" void divideErrorHandler();
 
 namespace {
 
-constexpr std::uint8_t kDivideErrorInterrupt = 0x00;
-constexpr std::uint8_t kOverflowInterrupt = 0x04;
-constexpr std::uint8_t kCtrlCInterrupt = 0x23;
 constexpr std::uint16_t kEnvironmentSegmentOffset = 0x2C;  // in the program segment prefix
 constexpr std::uint16_t kEnvironmentLimit = 0x8000;        // MS-DOS allows no larger block
-constexpr std::uint16_t kStandardOutput = 1;
 constexpr std::uint16_t kCharacterDevice = 0x80;
 constexpr std::uint16_t kConsoleInputOrOutput = 0x03;
 
@@ -33,15 +29,15 @@ dos::FarAddress handlerAddress(void (*handler)()) {
 
 void putBackInterrupts() {
   if (!saved.interruptsTaken) return;
-  dos::setInterruptVector(kOverflowInterrupt, saved.overflow);
-  dos::setInterruptVector(kDivideErrorInterrupt, saved.divideError);
+  dos::setInterruptVector(dos::kOverflowInterrupt, saved.overflow);
+  dos::setInterruptVector(dos::kDivideErrorInterrupt, saved.divideError);
   saved.interruptsTaken = false;
 }
 
 void putBackBreakChecking() {
   if (!saved.breakCheckingSaved) return;
   dos::Registers registers;
-  registers.ax = 0x3301;
+  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
   registers.dx = saved.breakChecking;
   dos::callDos(registers);
   saved.breakCheckingSaved = false;
@@ -51,7 +47,7 @@ void putBackBreakChecking() {
 
 SystemVersion DosSystem::systemVersion() {
   dos::Registers registers;
-  registers.ax = 0x3000;
+  registers.ax = dos::functionAx(dos::kGetSystemVersion);
   dos::callDos(registers);
   // MS-DOS 1 leaves AL at 0; the minor version is a decimal number (2.10 is 2 and 10).
   return SystemVersion{static_cast<std::uint8_t>(registers.ax & 0xFF),
@@ -81,28 +77,28 @@ std::string_view DosSystem::environmentEntry(int index) {
 
 void DosSystem::writeMessageCharacter(char character) {
   dos::Registers registers;
-  registers.ax = 0x0600;
+  registers.ax = dos::functionAx(dos::kDirectConsoleOutput);
   registers.dx = static_cast<std::uint8_t>(character);
   dos::callDos(registers);
 }
 
 void DosSystem::writeOutputByte(char byte) {
   dos::Registers registers;
-  registers.ax = 0x4000;
-  registers.bx = kStandardOutput;
+  registers.ax = dos::functionAx(dos::kWriteToHandle);
+  registers.bx = dos::kStandardOutput;
   registers.cx = 1;
   registers.dx = dos::nearOffset(&byte);
   dos::callDos(registers);
 }
 
 void DosSystem::takeOverInterrupts() {
-  saved.divideError = dos::interruptVector(kDivideErrorInterrupt);
-  saved.overflow = dos::interruptVector(kOverflowInterrupt);
+  saved.divideError = dos::interruptVector(dos::kDivideErrorInterrupt);
+  saved.overflow = dos::interruptVector(dos::kOverflowInterrupt);
   saved.interruptsTaken = true;
   // The system puts INT 23h back from the program segment prefix when the process ends.
-  dos::setInterruptVector(kCtrlCInterrupt, handlerAddress(ctrlCHandler));
-  dos::setInterruptVector(kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
-  dos::setInterruptVector(kOverflowInterrupt, handlerAddress(overflowHandler));
+  dos::setInterruptVector(dos::kCtrlCInterrupt, handlerAddress(ctrlCHandler));
+  dos::setInterruptVector(dos::kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
+  dos::setInterruptVector(dos::kOverflowInterrupt, handlerAddress(overflowHandler));
 }
 
 void DosSystem::restoreInterrupts() {
@@ -111,8 +107,8 @@ void DosSystem::restoreInterrupts() {
 
 bool DosSystem::standardOutputIsConsole() {
   dos::Registers registers;
-  registers.ax = 0x4400;
-  registers.bx = kStandardOutput;
+  registers.ax = dos::functionAx(dos::kDeviceControl, dos::kGetDeviceInformation);
+  registers.bx = dos::kStandardOutput;
   dos::callDos(registers);
   if (registers.carry) return false;
   // For a disk file the low bits are the drive number, so the device bit comes first.
@@ -121,11 +117,11 @@ bool DosSystem::standardOutputIsConsole() {
 
 void DosSystem::switchOffBreakChecking() {
   dos::Registers registers;
-  registers.ax = 0x3300;
+  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
   dos::callDos(registers);
   saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
   saved.breakCheckingSaved = true;
-  registers.ax = 0x3301;
+  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
   registers.dx = 0;
   dos::callDos(registers);
 }

@@ -3,11 +3,12 @@
 
 #include <cstddef>
 
+#include "platform/dos/bios_calls.h"
+
 namespace {
 
 [[noreturn]] void endAfterFault() {
-  asm volatile("int $0x21" : : "a"(0x4CFFu));
-  __builtin_unreachable();
+  dos::endProcess(255);
 }
 
 }  // namespace

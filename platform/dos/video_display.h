@@ -16,15 +16,4 @@ class VideoDisplay final : public Display {
   void hideCursor() override;
   void showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) override;
   void flush() override {}
-
- private:
-  struct Layout {
-    std::uint16_t segment;    // of video memory
-    std::uint16_t pageStart;  // offset of the displayed page in it
-    std::uint16_t columns;
-    std::uint8_t page;
-  };
-
-  // Read afresh each time: a mode switch changes all of it.
-  static Layout currentLayout();
 };

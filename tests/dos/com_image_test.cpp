@@ -97,7 +97,7 @@ TEST_F(ComImage, StartUpUpToTheProcessorCheckIs8086Code) {
   ASSERT_GT(instructions.size(), 20u);
   static const std::set<std::string> k8086{"pushf", "popf", "push", "pop", "mov", "and",
                                            "or",    "cmp",  "test", "je",  "jne", "jb",
-                                           "jmp",   "int",  "sub",  "xor"};
+                                           "jae",   "jmp",  "int",  "sub", "xor"};
   for (const Instruction& instruction : instructions) {
     EXPECT_TRUE(k8086.contains(instruction.mnemonic)) << instruction.text;
     // No operand- or address-size prefix, no two-byte opcode: all of those need a 386.

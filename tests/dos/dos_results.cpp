@@ -1,19 +1,15 @@
 #include "tests/dos/dos_results.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "tests/dos/probe_record.h"
+
 namespace {
 
-constexpr std::size_t kHeaderSize = 40;
-
-std::uint32_t farPointerAt(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
-  }
-  // Stored offset first: turn it into segment << 16 | offset.
-  return (value >> 16) | (value << 16);
+std::uint32_t farPointer(StoredFarPointer stored) {
+  return std::uint32_t{stored.segment} << 16 | stored.offset;
 }
 
 }  // namespace
@@ -26,31 +22,36 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
 
 std::optional<Probe> readProbe(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
-  if (!bytes || bytes->size() < kHeaderSize) return std::nullopt;
-  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>((*bytes)[at]); };
+  if (!bytes || bytes->size() < sizeof(ProbeHeader)) return std::nullopt;
+  ProbeHeader header;
+  std::memcpy(&header, bytes->data(), sizeof header);
   Probe probe;
-  probe.mode = byte(0);
-  probe.columns = byte(1);
-  probe.rows = byte(2);
-  probe.cursorRow = byte(4);
-  probe.cursorColumn = byte(5);
-  probe.cursorStart = byte(6);
-  probe.cursorEnd = byte(7);
-  probe.breakChecking = byte(8);
-  probe.divideErrorVector = farPointerAt(*bytes, 12);
-  probe.overflowVector = farPointerAt(*bytes, 16);
-  probe.ctrlCVector = farPointerAt(*bytes, 20);
-  probe.hookCalled = byte(24) == 0xA5;
-  probe.breakCheckingDuringRun = byte(25);
-  probe.ctrlCVectorDuringRun = farPointerAt(*bytes, 26);
-  probe.divideErrorVectorDuringRun = farPointerAt(*bytes, 30);
-  probe.overflowVectorDuringRun = farPointerAt(*bytes, 34);
-  probe.firstByteOfCtrlCHandler = byte(38);
+  probe.mode = header.mode;
+  probe.columns = header.columns;
+  probe.rows = header.rows;
+  probe.cursorRow = header.cursorRow;
+  probe.cursorColumn = header.cursorColumn;
+  probe.cursorStart = header.cursorStart;
+  probe.cursorEnd = header.cursorEnd;
+  probe.breakChecking = header.breakChecking;
+  probe.divideErrorVector = farPointer(header.divideErrorVector);
+  probe.overflowVector = farPointer(header.overflowVector);
+  probe.ctrlCVector = farPointer(header.ctrlCVector);
+  probe.hookCalled = header.hook.seen == kHookSeen;
+  probe.breakCheckingDuringRun = header.hook.breakChecking;
+  probe.ctrlCVectorDuringRun = farPointer(header.hook.ctrlCVector);
+  probe.divideErrorVectorDuringRun = farPointer(header.hook.divideErrorVector);
+  probe.overflowVectorDuringRun = farPointer(header.hook.overflowVector);
+  probe.firstByteOfCtrlCHandler = header.hook.firstByteOfCtrlCHandler;
+
   const std::size_t cellCount = std::size_t{probe.columns} * probe.rows;
-  if (bytes->size() != kHeaderSize + 2 * cellCount) return std::nullopt;
+  if (bytes->size() != sizeof header + 2 * cellCount) return std::nullopt;
+  probe.cells.resize(cellCount);
   for (std::size_t i = 0; i < cellCount; ++i) {
-    probe.cells.push_back(
-        static_cast<std::uint16_t>(byte(kHeaderSize + 2 * i) | byte(kHeaderSize + 2 * i + 1) << 8));
+    const auto byte = [&](std::size_t at) {
+      return static_cast<std::uint8_t>((*bytes)[sizeof header + at]);
+    };
+    probe.cells[i] = static_cast<std::uint16_t>(byte(2 * i) | byte(2 * i + 1) << 8);
   }
   return probe;
 }

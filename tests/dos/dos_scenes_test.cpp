@@ -353,4 +353,32 @@ TEST_F(DosSessions, RedirectedStandardInputStillDrawsOnTheScreen) {
   expectRowStartsWith(after, 3, "Quipfolio (3)");
 }
 
+// LOWMEM.COM's block for QUIP.COM is exactly the paragraphs its image asks for, or one less.
+TEST_F(DosSessions, JustEnoughMemoryRunsAsUsual) {
+  const LowMemoryScene& scene = kLowMemoryScenes[0];
+  EXPECT_EQ(fileText(colourResult("MEMJUST.TXT")), expectedRedirectedOutput(scene.time));
+  EXPECT_EQ(fileText(colourResult("MEMJUST.LVL")), "0\r\n");
+  const Probe after = probeAt(colourResult("MEMJUST.BIN"));
+  EXPECT_TRUE(rowIsFill(after, 1, 1));
+  EXPECT_EQ(after.cursorRow, 0);
+  EXPECT_EQ(after.cursorColumn, 0);
+}
+
+// Also when the console cannot be opened: standard error is the console here.
+TEST_F(DosSessions, TooLittleMemoryTellsTheConsoleNotTheRedirectedOutputAndEndsWith255) {
+  for (const std::string name : {"MEMSHORT", "MEMNOCON"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fileText(colourResult(name + ".TXT")), "");
+    EXPECT_EQ(fileText(colourResult(name + ".LVL")), "255\r\n");
+    const Probe after = probeAt(colourResult(name + ".BIN"));
+    const std::string message = "Not enough memory.";
+    EXPECT_EQ(rowText(after, 1).substr(0, message.size()), message);
+    EXPECT_EQ(rowText(after, 1).substr(message.size()), std::string(80 - message.size(), 'A'));
+    // Then CR LF, and nothing else.
+    EXPECT_EQ(after.cursorRow, 1);
+    EXPECT_EQ(after.cursorColumn, 0);
+    EXPECT_TRUE(rowIsFill(after, 2, 2));
+  }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // dos_session_main RESULTS_FOLDER. Exits 77 (skipped) when DOSBox or QUIP.COM is missing,
 // except under CI, where that is a failure.
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,7 +40,7 @@ void addScreenScenes(std::vector<std::string>& lines, const std::array<ScreenSce
   }
 }
 
-std::vector<std::string> colourSessionLines() {
+std::vector<std::string> colourSessionLines(int imageParagraphs) {
   std::vector<std::string> lines;
   // Redirected output, with the screen recorded before and after all of it.
   lines.push_back("SCREEN m 3 f c 10 30 s 03 05");
@@ -79,6 +81,16 @@ std::vector<std::string> colourSessionLines() {
   lines.push_back("CALL LEVEL.BAT VER10.LVL");
   lines.push_back("VER SET 5 0");
 
+  for (const LowMemoryScene& scene : kLowMemoryScenes) {
+    const std::string name(scene.name);
+    lines.push_back("SCREEN m 3 f c 1 1");
+    lines.push_back(fixTime(scene.time));
+    lines.push_back("LOWMEM " + std::to_string(imageParagraphs + scene.spare) + " " + name +
+                    ".TXT QUIP.COM" + (scene.consoleRefused ? " c" : ""));
+    lines.push_back("CALL LEVEL.BAT " + name + ".LVL");
+    lines.push_back("PROBE " + name + ".BIN");
+  }
+
   addScreenScenes(lines, kColourScreenScenes);
   return lines;
 }
@@ -87,6 +99,22 @@ std::vector<std::string> monochromeSessionLines() {
   std::vector<std::string> lines;
   addScreenScenes(lines, kMonochromeScreenScenes);
   return lines;
+}
+
+// The paragraphs of memory QUIP.COM asks for, from its linked image; 0 if unknown.
+int comImageParagraphs() {
+  const std::string command = std::string(QUIP_OBJDUMP_PATH) + " -t " + QUIP_DOS_ELF_PATH;
+  FILE* symbols = popen(command.c_str(), "r");
+  if (symbols == nullptr) return 0;
+  int paragraphs = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, symbols) != nullptr) {
+    if (std::strstr(line, " __image_paragraphs\n") != nullptr) {
+      paragraphs = static_cast<int>(std::strtol(line, nullptr, 16));
+    }
+  }
+  pclose(symbols);
+  return paragraphs;
 }
 
 bool writeMonochromeConfig(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -131,9 +159,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const int imageParagraphs = comImageParagraphs();
+  if (imageParagraphs == 0) {
+    std::cerr << "no __image_paragraphs in " << QUIP_DOS_ELF_PATH << '\n';
+    return 1;
+  }
+
   int status = 0;
   for (const auto& [folder, config, lines] :
-       {std::tuple{results / "colour", colourConfig, colourSessionLines()},
+       {std::tuple{results / "colour", colourConfig, colourSessionLines(imageParagraphs)},
         std::tuple{results / "mono", monochromeConfig, monochromeSessionLines()}}) {
     const std::string failure = runDosSession(folder, config, lines);
     if (!failure.empty()) {

@@ -40,6 +40,22 @@ inline constexpr FixedTime kNo87Time{9, 8, 7, 6};
 // QUIP.COM on MS-DOS 2.10, the oldest version it runs on, at this time.
 inline constexpr FixedTime kOldestVersionTime{2, 10, 0, 0};
 
+// QUIP.COM run by LOWMEM.COM in a block of the paragraphs its image asks for plus `spare` (-1:
+// one too few), with standard output redirected to NAME.TXT, on a filled 80x25 screen with the
+// cursor at the top left; its ERRORLEVEL goes to NAME.LVL and the screen after it to NAME.BIN.
+struct LowMemoryScene {
+  std::string_view name;
+  int spare;
+  FixedTime time;
+  bool consoleRefused = false;  // the system refuses to open the console
+};
+
+inline constexpr std::array kLowMemoryScenes{
+    LowMemoryScene{"MEMJUST", 0, {8, 0, 0, 0}},
+    LowMemoryScene{"MEMSHORT", -1, {8, 0, 0, 0}},
+    LowMemoryScene{"MEMNOCON", -1, {8, 0, 0, 0}, true},
+};
+
 // The screen scenes: SCREEN.COM sets the display up, PROBE.COM records it in NAME0.BIN, QUIP.COM
 // runs on the console, PROBE.COM records the result in NAME1.BIN.
 struct ScreenScene {

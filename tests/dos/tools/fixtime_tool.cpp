@@ -2,14 +2,8 @@
 // each such call also raises Ctrl-C and Ctrl-Break. Stays resident; a later FIXTIME answers in
 // place of an earlier one.
 
+#include "tests/dos/tools/fixtime_hook.h"
 #include "tests/dos/tools/tool_support.h"
-
-extern "C" void timeHook();
-extern "C" std::uint16_t previousHandler[2];  // offset, then segment, as a far jump reads it
-extern "C" std::uint16_t fixedHourMinute;
-extern "C" std::uint16_t fixedSecondHundredths;
-extern "C" std::uint8_t pressCtrlC;
-extern "C" char __image_paragraphs[];
 
 extern "C" [[noreturn]] void dosProgramStart() {
   tool::Arguments arguments;
@@ -21,16 +15,16 @@ extern "C" [[noreturn]] void dosProgramStart() {
   fixedHourMinute = static_cast<std::uint16_t>((hour << 8) | minute);
   fixedSecondHundredths = static_cast<std::uint16_t>((second << 8) | hundredths);
 
-  const dos::FarAddress previous = dos::interruptVector(0x21);
+  const dos::FarAddress previous = dos::interruptVector(dos::kDosInterrupt);
   previousHandler[0] = previous.offset;
   previousHandler[1] = previous.segment;
-  dos::setInterruptVector(
-      0x21, dos::FarAddress{dos::codeSegment(), static_cast<std::uint16_t>(
-                                                    reinterpret_cast<std::uintptr_t>(timeHook))});
+  const auto hookOffset = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(timeHook));
+  dos::setInterruptVector(dos::kDosInterrupt, dos::FarAddress{dos::codeSegment(), hookOffset});
 
+  // Everything up to the stack's top stays, the hook and what it reads among it.
   dos::Registers registers;
-  registers.ax = 0x3100;
-  registers.dx = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(__image_paragraphs));
+  registers.ax = dos::functionAx(dos::kKeepResident);
+  registers.dx = dos::nearOffset(__image_paragraphs);
   dos::callDos(registers);
   dos::endProcess(1);
 }

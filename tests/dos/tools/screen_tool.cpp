@@ -10,6 +10,13 @@
 
 namespace {
 
+// INT 10h function 12h, BL 30h: the scan lines of the next text mode set (AL 01h 350, 02h 400).
+constexpr std::uint8_t kSelectScanLines = 0x30;
+constexpr std::uint8_t k350ScanLines = 0x01;
+constexpr std::uint8_t k400ScanLines = 0x02;
+// INT 10h function 11h, AL 12h: the 8-line font into block BL, with the rows it makes.
+constexpr std::uint8_t kLoad8LineFont = 0x12;
+
 void callVideo(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0) {
   dos::Registers registers;
   registers.ax = ax;
@@ -22,13 +29,14 @@ void callVideo(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std
 // 350 scan lines give 43 rows of the 8-line font, 400 give 50; the line count takes effect at
 // the mode set.
 void setRows(std::uint16_t rows) {
-  callVideo(rows == 43 ? 0x1201 : 0x1202, 0x0030);
-  callVideo(0x0003);
-  callVideo(0x1112, 0x0000);
+  callVideo(dos::functionAx(dos::kAlternateSelect, rows == 43 ? k350ScanLines : k400ScanLines),
+            kSelectScanLines);
+  callVideo(dos::functionAx(dos::kSetVideoMode, dos::kColour80x25TextMode));
+  callVideo(dos::functionAx(dos::kCharacterGenerator, kLoad8LineFont));
 }
 
 void fill() {
-  const tool::TextScreen screen = tool::currentTextScreen();
+  const dos::TextScreen screen = dos::currentTextScreen();
   for (std::uint16_t row = 0; row < screen.rows; ++row) {
     for (std::uint16_t column = 0; column < screen.columns; ++column) {
       const auto cell = static_cast<std::uint16_t>(0x1E00 | ('A' + row % 26));
@@ -45,7 +53,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
   tool::Arguments arguments;
   for (std::string_view command = arguments.next(); !command.empty(); command = arguments.next()) {
     if (command == "m") {
-      callVideo(tool::parseNumber(arguments.next(), 16) & 0xFF);
+      const auto mode = static_cast<std::uint8_t>(tool::parseNumber(arguments.next(), 16));
+      callVideo(dos::functionAx(dos::kSetVideoMode, mode));
     } else if (command == "l") {
       setRows(tool::parseNumber(arguments.next(), 10));
     } else if (command == "f") {
@@ -53,16 +62,17 @@ extern "C" [[noreturn]] void dosProgramStart() {
     } else if (command == "c") {
       const std::uint16_t row = tool::parseNumber(arguments.next(), 10);
       const std::uint16_t column = tool::parseNumber(arguments.next(), 10);
-      const std::uint8_t page = dos::peekByte(0x40, 0x62);
-      callVideo(0x0200, static_cast<std::uint16_t>(page << 8), 0,
+      callVideo(dos::functionAx(dos::kSetCursorPosition),
+                static_cast<std::uint16_t>(dos::currentTextScreen().page << 8), 0,
                 static_cast<std::uint16_t>(((row - 1) << 8) | (column - 1)));
     } else if (command == "s") {
       const std::uint16_t start = tool::parseNumber(arguments.next(), 16);
       const std::uint16_t end = tool::parseNumber(arguments.next(), 16);
-      callVideo(0x0100, 0, static_cast<std::uint16_t>((start << 8) | end));
+      callVideo(dos::functionAx(dos::kSetCursorShape), 0,
+                static_cast<std::uint16_t>((start << 8) | end));
     } else if (command == "b") {
       dos::Registers registers;
-      registers.ax = 0x3301;
+      registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
       registers.dx = tool::parseNumber(arguments.next(), 10) & 1;
       dos::callDos(registers);
     } else {

@@ -2,12 +2,20 @@
 
 namespace tool {
 
+namespace {
+
+// In the program segment prefix: the command tail's length, then its characters.
+constexpr std::uint16_t kCommandTailOffset = 0x80;
+
+}  // namespace
+
 Arguments::Arguments() {
   const std::uint16_t psp = dos::codeSegment();
-  length_ = dos::peekByte(psp, 0x80);
-  if (length_ > 127) length_ = 127;
+  length_ = dos::peekByte(psp, kCommandTailOffset);
+  if (length_ > sizeof tail_ - 1) length_ = sizeof tail_ - 1;
   for (std::uint16_t i = 0; i < length_; ++i) {
-    tail_[i] = static_cast<char>(dos::peekByte(psp, static_cast<std::uint16_t>(0x81 + i)));
+    tail_[i] = static_cast<char>(
+        dos::peekByte(psp, static_cast<std::uint16_t>(kCommandTailOffset + 1 + i)));
   }
 }
 
@@ -47,7 +55,7 @@ OutputFile::OutputFile(std::string_view name) {
   if (name.empty() || name.size() >= sizeof path) return;
   for (std::size_t i = 0; i < name.size(); ++i) path[i] = name[i];
   dos::Registers registers;
-  registers.ax = 0x3C00;
+  registers.ax = dos::functionAx(dos::kCreateFile);
   registers.cx = 0;
   registers.dx = dos::nearOffset(path);
   dos::callDos(registers);
@@ -59,7 +67,7 @@ OutputFile::OutputFile(std::string_view name) {
 void OutputFile::write(const void* bytes, std::uint16_t count) {
   if (!open_) return;
   dos::Registers registers;
-  registers.ax = 0x4000;
+  registers.ax = dos::functionAx(dos::kWriteToHandle);
   registers.bx = handle_;
   registers.cx = count;
   registers.dx = dos::nearOffset(static_cast<const char*>(bytes));
@@ -69,18 +77,10 @@ void OutputFile::write(const void* bytes, std::uint16_t count) {
 void OutputFile::close() {
   if (!open_) return;
   dos::Registers registers;
-  registers.ax = 0x3E00;
+  registers.ax = dos::functionAx(dos::kCloseFile);
   registers.bx = handle_;
   dos::callDos(registers);
   open_ = false;
-}
-
-TextScreen currentTextScreen() {
-  const std::uint8_t mode = dos::peekByte(0x40, 0x49) & 0x7F;
-  const std::uint8_t rowsLessOne = dos::peekByte(0x40, 0x84);
-  return TextScreen{static_cast<std::uint16_t>(mode == 7 ? 0xB000 : 0xB800),
-                    dos::peekWord(0x40, 0x4E), dos::peekWord(0x40, 0x4A),
-                    static_cast<std::uint16_t>(rowsLessOne == 0 ? 25 : rowsLessOne + 1)};
 }
 
 }  // namespace tool

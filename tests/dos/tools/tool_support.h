@@ -6,6 +6,11 @@
 #include <string_view>
 
 #include "platform/dos/bios_calls.h"
+#include "platform/dos/text_screen.h"
+
+// From the link: the paragraphs from the program segment prefix to the stack's top, all that
+// the program needs of the memory it is given.
+extern "C" char __image_paragraphs[];
 
 namespace tool {
 
@@ -30,6 +35,7 @@ class OutputFile {
  public:
   explicit OutputFile(std::string_view name);
   bool isOpen() const { return open_; }
+  std::uint16_t handle() const { return handle_; }
   void write(const void* bytes, std::uint16_t count);
   void close();
 
@@ -37,14 +43,5 @@ class OutputFile {
   std::uint16_t handle_ = 0;
   bool open_ = false;
 };
-
-// The text screen's segment, page start, columns and rows, as the BIOS holds them.
-struct TextScreen {
-  std::uint16_t segment;
-  std::uint16_t pageStart;
-  std::uint16_t columns;
-  std::uint16_t rows;
-};
-TextScreen currentTextScreen();
 
 }  // namespace tool
