@@ -39,6 +39,7 @@ struct RestoreState {
   volatile sig_atomic_t settingsChanged;
   volatile sig_atomic_t screenChanged;
   volatile sig_atomic_t heldSize;
+  volatile sig_atomic_t deferredSignal;
   int terminalFd;
   termios savedSettings;
   std::array<char, kHeldInputLimit> held;
@@ -70,13 +71,28 @@ void giveBackSettings() {
   setSettings(restoreState.savedSettings);
 }
 
+void endBy(int signalNumber) {
+  sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)], nullptr);
+  raise(signalNumber);
+}
+
 void restoreAndEnd(int signalNumber, siginfo_t* info, void*) {
+  const bool raisedByInstruction = isFault(signalNumber) && info->si_code > 0;
+  // During the wait the answers may still be on their way: the wait goes on and consumes them,
+  // and the signal ends the program once the settings are back.
+  if (restoreState.settingsChanged && !raisedByInstruction) {
+    if (restoreState.deferredSignal == 0) restoreState.deferredSignal = signalNumber;
+    return;
+  }
   if (restoreState.screenChanged) writeAll(STDOUT_FILENO, kScreenRestore);
   if (restoreState.settingsChanged) giveBackSettings();
-  sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)], nullptr);
-  // A signal sent by a process, not raised by an instruction, is sent again; it stays blocked
-  // until this handler returns, and then ends the program.
-  if (!isFault(signalNumber) || info->si_code <= 0) raise(signalNumber);
+  if (raisedByInstruction) {
+    sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)],
+              nullptr);
+    return;
+  }
+  // Blocked until this handler returns; then it ends the program.
+  endBy(signalNumber);
 }
 
 void arm(int signalNumber, const struct sigaction& handler) {
@@ -168,4 +184,5 @@ void restoreSettings() {
   restoreState.settingsChanged = 0;
   restoreState.heldSize = 0;
   sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (restoreState.deferredSignal != 0) endBy(restoreState.deferredSignal);
 }

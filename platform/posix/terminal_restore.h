@@ -5,10 +5,11 @@
 #include <string_view>
 
 // While the run has the terminal changed, a signal that would end the program puts the terminal
-// back first and then ends the program by that signal, as it would have; a job-control stop
-// (SIGTSTP, SIGTTIN, SIGTTOU) waits until the run is over, so the program is never stopped with
-// the terminal changed. SIGINT, SIGQUIT, SIGPIPE and SIGXFSZ are the system layer's: the run
-// ignores them.
+// back first and then ends the program by that signal, as it would have. During the wait for the
+// terminal's answers that is once the wait is over, so that no answer is left for the shell. A
+// job-control stop (SIGTSTP, SIGTTIN, SIGTTOU) waits until the run is over, so the program is
+// never stopped with the terminal changed. SIGINT, SIGQUIT, SIGPIPE and SIGXFSZ are the system
+// layer's: the run ignores them.
 void armTerminalRestore();
 void disarmTerminalRestore();
 
@@ -22,5 +23,6 @@ void noteScreenChanged();
 // there is no room for more: as much as a line editor holds.
 bool holdTypedInput(std::string_view bytes);
 
-// Gives the held input back and puts the saved settings back.
+// Gives the held input back and puts the saved settings back; then a signal that came meanwhile
+// ends the program.
 void restoreSettings();

@@ -278,6 +278,11 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
     kill(parent, SIGKILL);
   }
   waitpid(parent, nullptr, 0);
+  // The terminal answers whether or not anyone still waits.
+  while (!answering.allAnswered() && requested) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    answering.sendDueAnswers();
+  }
   // What the program wrote last may still be on its way through the pseudo-terminal.
   result.output += readAvailable(controller, 50);
   tcgetattr(terminal, &result.settingsAfter);

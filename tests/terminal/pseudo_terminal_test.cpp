@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SignalCase {
   const char* name;
   int signalNumber;
-  bool whileDrawing;  // else while waiting for a terminal that does not answer
+  bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
 };
 
 void PrintTo(const SignalCase& signalCase, std::ostream* out) {
@@ -277,10 +277,12 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   run.environment = environmentWith({"TERM=xterm", "LC_ALL=C"});
   run.typedAhead = "ech";
   run.signalAfterRequests = signalCase.signalNumber;
+  run.positionAnswer = "\x1b[5;1R";
+  run.attributesAnswer = kAttributesAnswer;
   if (signalCase.whileDrawing) {
-    run.positionAnswer = "\x1b[5;1R";
-    run.attributesAnswer = kAttributesAnswer;
     run.stopOutputAfterAnswers = true;
+  } else {
+    run.link = milliseconds(150);
   }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
@@ -289,7 +291,8 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   ASSERT_TRUE(WIFSIGNALED(result.waitStatus)) << "the program did not end by the signal";
   EXPECT_EQ(WTERMSIG(result.waitStatus), signalCase.signalNumber);
   expectSettingsRestored(result);
-  EXPECT_EQ(result.inputLeft, "ech") << "the half-typed line was lost";
+  // The answers that came after the signal were consumed too.
+  EXPECT_EQ(result.inputLeft, "ech");
   if (signalCase.whileDrawing) {
     EXPECT_TRUE(result.output.ends_with(kScreenRestore)) << result.output;
   } else {
