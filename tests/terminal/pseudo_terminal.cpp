@@ -132,9 +132,13 @@ class AnsweringTerminal {
     return requested_;
   }
 
-  void sendDueAnswers() {
+  // With XOFF after the last answer in the same write, so that the terminal's output stops
+  // before the program can read the answer and draw.
+  void sendDueAnswers(bool stopOutputAfterLast) {
     while (!due_.empty() && due_.front().when <= Clock::now()) {
-      writeBytes(controller_, due_.front().bytes);
+      std::string bytes = due_.front().bytes;
+      if (stopOutputAfterLast && due_.size() == 1) bytes += '\x13';
+      writeBytes(controller_, bytes);
       due_.pop_front();
     }
   }
@@ -241,11 +245,8 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
       }
     }
     if (requested) answering.noteRequests(result.output);
-    answering.sendDueAnswers();
-    if (run.stopOutputAfterAnswers && !stoppedOutput && answering.allAnswered()) {
-      writeBytes(controller, "\x13");
-      stoppedOutput = true;
-    }
+    answering.sendDueAnswers(run.stopOutputAfterAnswers);
+    stoppedOutput = run.stopOutputAfterAnswers && answering.allAnswered();
     const bool drawingBlocked =
         !run.stopOutputAfterAnswers || (stoppedOutput && blockedInWrite(job));
     if (requested && run.signalAfterRequests != 0 && !signalled && job > 0 && drawingBlocked) {
@@ -281,7 +282,7 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   // The terminal answers whether or not anyone still waits.
   while (!answering.allAnswered() && requested) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
-    answering.sendDueAnswers();
+    answering.sendDueAnswers(false);
   }
   // What the program wrote last may still be on its way through the pseudo-terminal.
   result.output += readAvailable(controller, 50);
