@@ -56,8 +56,8 @@ void setSettings(const termios& settings) {
   }
 }
 
-// Held input goes back in line mode with echo off: a half-typed line stays editable and is not
-// shown twice, and no byte of it becomes a signal.
+// Held input goes back under the saved settings less echo and signals: in line mode a
+// half-typed line is editable again, it is not shown twice, and no byte of it becomes a signal.
 void giveBackSettings() {
   const std::size_t size = static_cast<std::size_t>(restoreState.heldSize);
   if (size > 0) {
