@@ -2,39 +2,91 @@
 
 namespace {
 
-// Reads a decimal number of 1 to 5 digits, no larger than 65535, from the front of text.
-std::optional<std::uint16_t> takeNumber(std::string_view& text) {
-  std::uint32_t value = 0;
-  std::size_t digits = 0;
-  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
-    value = value * 10 + static_cast<std::uint32_t>(text[digits] - '0');
-    if (++digits > 5 || value > 0xFFFF) return std::nullopt;
+enum class Answer { kUnfinished, kPosition, kAttributes, kNone };
+
+bool isDigit(char character) {
+  return character >= '0' && character <= '9';
+}
+
+// Whether bytes, which begin ESC [, are a position report or could still become one.
+Answer matchPosition(std::string_view bytes) {
+  std::size_t at = 2;
+  for (int number = 0; number < 2; ++number) {
+    const std::size_t start = at;
+    while (at < bytes.size() && isDigit(bytes[at])) ++at;
+    if (at == bytes.size()) return Answer::kUnfinished;
+    if (at == start) return Answer::kNone;
+    if (bytes[at] != (number == 0 ? ';' : 'R')) return Answer::kNone;
+    ++at;
   }
-  if (digits == 0) return std::nullopt;
-  text.remove_prefix(digits);
+  return at == bytes.size() ? Answer::kPosition : Answer::kNone;
+}
+
+// Whether bytes, which begin ESC [ ?, are an attributes report or could still become one.
+Answer matchAttributes(std::string_view bytes) {
+  for (std::size_t at = 3; at < bytes.size(); ++at) {
+    if (bytes[at] == 'c') return at + 1 == bytes.size() ? Answer::kAttributes : Answer::kNone;
+    if (!isDigit(bytes[at]) && bytes[at] != ';') return Answer::kNone;
+  }
+  return Answer::kUnfinished;
+}
+
+Answer match(std::string_view bytes) {
+  if (bytes[0] != '\x1b') return Answer::kNone;
+  if (bytes.size() < 2) return Answer::kUnfinished;
+  if (bytes[1] != '[') return Answer::kNone;
+  if (bytes.size() < 3) return Answer::kUnfinished;
+  return bytes[2] == '?' ? matchAttributes(bytes) : matchPosition(bytes);
+}
+
+// A number of the report, digits only; nothing if it is 0 or too large to be a row or column.
+std::optional<std::uint16_t> numberIn(std::string_view digits) {
+  std::uint32_t value = 0;
+  for (const char digit : digits) {
+    value = value * 10 + static_cast<std::uint32_t>(digit - '0');
+    if (value > 0xFFFF) return std::nullopt;
+  }
+  if (value == 0) return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }
 
-std::optional<CursorPosition> parseAt(std::string_view text) {
-  if (!text.starts_with("\x1b[")) return std::nullopt;
-  text.remove_prefix(2);
-  const std::optional<std::uint16_t> row = takeNumber(text);
-  if (!row || !text.starts_with(';')) return std::nullopt;
-  text.remove_prefix(1);
-  const std::optional<std::uint16_t> column = takeNumber(text);
-  if (!column || !text.starts_with('R')) return std::nullopt;
-  if (*row == 0 || *column == 0) return std::nullopt;
+// The position in a complete report; a report of row or column 0 names none.
+std::optional<CursorPosition> positionIn(std::string_view report) {
+  report.remove_prefix(2);
+  report.remove_suffix(1);
+  const std::size_t separator = report.find(';');
+  // Not substr: its range check would link in the whole of the exception machinery.
+  const auto row = numberIn(std::string_view(report.data(), separator));
+  const auto column =
+      numberIn(std::string_view(report.data() + separator + 1, report.size() - separator - 1));
+  if (!row || !column) return std::nullopt;
   return CursorPosition{*row, *column};
 }
 
 }  // namespace
 
-std::optional<CursorPosition> parseCursorPositionReport(std::string_view bytes) {
-  for (std::size_t start = bytes.find('\x1b'); start != std::string_view::npos;
-       start = bytes.find('\x1b', start + 1)) {
-    // Not substr: its range check would link in the whole of the exception machinery.
-    const std::string_view rest(bytes.data() + start, bytes.size() - start);
-    if (const auto position = parseAt(rest)) return position;
+std::string_view AnswerReader::take(char byte) {
+  std::size_t typedSize = 0;
+  if (complete_) {
+    typed_[typedSize++] = byte;
+    return std::string_view(typed_.data(), typedSize);
   }
-  return std::nullopt;
+  pending_[pendingSize_++] = byte;
+  while (pendingSize_ > 0) {
+    const std::string_view bytes(pending_.data(), pendingSize_);
+    const Answer answer = match(bytes);
+    // Nothing this long is an answer.
+    if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
+    if (answer == Answer::kUnfinished || answer == Answer::kNone) {
+      // Its first byte was typed; the bytes after it may still begin an answer.
+      typed_[typedSize++] = pending_[0];
+      for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
+      --pendingSize_;
+      continue;
+    }
+    if (answer == Answer::kPosition) position_ = positionIn(bytes);
+    if (answer == Answer::kAttributes) complete_ = true;
+    pendingSize_ = 0;
+  }
+  return std::string_view(typed_.data(), typedSize);
 }

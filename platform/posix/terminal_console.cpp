@@ -5,18 +5,28 @@
 #include "platform/posix/terminal_probe.h"
 #include "platform/posix/terminal_restore.h"
 
+namespace {
+
+// A window above the last row of at least two rows: terminals ignore a scroll region of one.
+bool hasWindow(const std::optional<TerminalSize>& size) {
+  return size && size->columns >= 1 && size->rows >= 3;
+}
+
+}  // namespace
+
 Console& TerminalConsole::chosen() {
   if (chosen_ != nullptr) return *chosen_;
   const CharacterSet characterSet = localeCharacterSet();
   chosen_ = &plain_.emplace(STDOUT_FILENO, characterSet);
 
   if (!terminalTakesControlSequences()) return *chosen_;
-  const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
-  if (!size || size->rows < 2 || size->columns < 1) return *chosen_;
+  if (!hasWindow(terminalSize(STDOUT_FILENO))) return *chosen_;
 
   armTerminalRestore();
   const std::optional<CursorPosition> cursor = queryCursorPosition(STDOUT_FILENO);
-  if (!cursor) {
+  // Read after the answers, so that a resize during the wait counts.
+  const std::optional<TerminalSize> size = terminalSize(STDOUT_FILENO);
+  if (!cursor || !hasWindow(size)) {
     disarmTerminalRestore();
     return *chosen_;
   }

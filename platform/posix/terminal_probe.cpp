@@ -9,7 +9,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <array>
 #include <string_view>
 
 #include "platform/posix/output_buffer.h"
@@ -17,9 +16,12 @@
 
 namespace {
 
-constexpr long kAnswerWaitMilliseconds = 100;
-// Far more than any answer: a terminal that keeps sending something else is not waited for.
-constexpr std::size_t kAnswerLimit = 64;
+constexpr std::string_view kRequests = "\x1b[6n\x1b[c";
+// Long enough for the round trip of a slow remote link, short enough for a terminal that never
+// answers.
+constexpr long kAnswerWaitMilliseconds = 1500;
+
+constexpr std::string_view kPlainTerminals[] = {"dumb", "vt52", "cons25", "emacs"};
 
 long millisecondsSince(const timespec& start) {
   timespec now{};
@@ -33,43 +35,39 @@ bool isControllingTerminal(int fd) {
   return session != -1 && session == getsid(0);
 }
 
+// In line mode this counts whole lines only, not a line still being typed.
 bool inputWaiting(int fd) {
   int waiting = 0;
   return ioctl(fd, FIONREAD, &waiting) != 0 || waiting > 0;
 }
 
-std::optional<CursorPosition> readAnswer(int fd) {
-  std::array<char, kAnswerLimit> answer{};
-  std::size_t size = 0;
+// Reads one byte at a time until the last answer, then what is already waiting without waiting
+// for more, so that every byte that goes back keeps its order.
+std::optional<CursorPosition> readAnswers(int fd) {
+  AnswerReader reader;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
-  while (size < answer.size()) {
-    const long remaining = kAnswerWaitMilliseconds - millisecondsSince(start);
-    if (remaining <= 0) return std::nullopt;
+  for (;;) {
+    const long remaining =
+        reader.complete() ? 0 : kAnswerWaitMilliseconds - millisecondsSince(start);
     pollfd input{fd, POLLIN, 0};
-    const int ready = poll(&input, 1, static_cast<int>(remaining));
-    if (ready == 0) return std::nullopt;
-    if (ready < 0) continue;  // interrupted: the deadline still holds
-    const ssize_t got = read(fd, answer.data() + size, answer.size() - size);
-    if (got <= 0) return std::nullopt;
-    size += static_cast<std::size_t>(got);
-    if (const auto position = parseCursorPositionReport(std::string_view(answer.data(), size))) {
-      return position;
-    }
+    const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char byte = 0;
+    const ssize_t got = read(fd, &byte, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got != 1) break;
+    if (!holdTypedInput(reader.take(byte))) break;
   }
-  return std::nullopt;
-}
-
-// With the terminal already answering without echo: asks, unless a key is already waiting.
-std::optional<CursorPosition> askPosition(int fd) {
-  if (inputWaiting(fd)) return std::nullopt;
-  writeAll(fd, "\x1b[6n");
-  return readAnswer(fd);
+  holdTypedInput(reader.rest());
+  return reader.position();
 }
 
 std::optional<CursorPosition> queryOn(int terminalFd) {
   termios saved{};
   if (tcgetattr(terminalFd, &saved) != 0) return std::nullopt;
+  if (inputWaiting(terminalFd)) return std::nullopt;
   termios answering = saved;
   answering.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   answering.c_cc[VMIN] = 0;
@@ -77,10 +75,11 @@ std::optional<CursorPosition> queryOn(int terminalFd) {
 
   noteSettingsChanged(terminalFd, saved);
   std::optional<CursorPosition> position;
-  if (tcsetattr(terminalFd, TCSANOW, &answering) == 0) position = askPosition(terminalFd);
-  while (tcsetattr(terminalFd, TCSANOW, &saved) != 0 && errno == EINTR) {
+  if (tcsetattr(terminalFd, TCSANOW, &answering) == 0) {
+    writeAll(terminalFd, kRequests);
+    position = readAnswers(terminalFd);
   }
-  noteSettingsRestored();
+  restoreSettings();
   return position;
 }
 
@@ -88,7 +87,11 @@ std::optional<CursorPosition> queryOn(int terminalFd) {
 
 bool terminalTakesControlSequences() {
   const char* type = getenv("TERM");
-  return type != nullptr && std::string_view(type) != "" && std::string_view(type) != "dumb";
+  if (type == nullptr || *type == '\0') return false;
+  for (const std::string_view plain : kPlainTerminals) {
+    if (plain == type) return false;
+  }
+  return true;
 }
 
 std::optional<TerminalSize> terminalSize(int fd) {

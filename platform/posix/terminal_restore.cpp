@@ -1,8 +1,11 @@
 #include "platform/posix/terminal_restore.h"
 
+#include <errno.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 
 #include "platform/posix/output_buffer.h"
@@ -15,73 +18,171 @@ constexpr char kScreenRestore[] =
     "7\x1b[r\x1b"
     "8\x1b[?25h";
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+// Every catchable signal whose default ends the process, but those the system layer ignores for
+// the whole run; the real-time signals are added when armed.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                  SIGUSR1, SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+// Raised by an instruction: when the handler returns, the instruction runs again and raises it
+// again, now under the disposition it had before (a sanitizer's report, or a core dump).
+bool isFault(int signalNumber) {
+  return signalNumber == SIGSEGV || signalNumber == SIGBUS || signalNumber == SIGILL ||
+         signalNumber == SIGFPE;
+}
+
+// Terminal input as large as a line the terminal's line editor can hold.
+constexpr std::size_t kHeldInputLimit = 4096;
 
 // Shared with the signal handler, so plain data only.
 struct RestoreState {
   volatile sig_atomic_t settingsChanged;
   volatile sig_atomic_t screenChanged;
+  volatile sig_atomic_t heldSize;
+  volatile sig_atomic_t deferredSignal;
   int terminalFd;
   termios savedSettings;
-  bool armed[2];
-  struct sigaction previous[2];
+  std::array<char, kHeldInputLimit> held;
+  bool active;
+  std::array<bool, NSIG> armed;
+  std::array<struct sigaction, NSIG> previous;
+  sigset_t maskBefore;
 };
 
 RestoreState restoreState{};
 
-int indexOf(int signalNumber) {
-  return signalNumber == SIGTERM ? 0 : 1;
+void setSettings(const termios& settings) {
+  while (tcsetattr(restoreState.terminalFd, TCSANOW, &settings) != 0 && errno == EINTR) {
+  }
 }
 
-void restoreAndEnd(int signalNumber) {
-  if (restoreState.screenChanged) writeAll(STDOUT_FILENO, kScreenRestore);
-  if (restoreState.settingsChanged) {
-    tcsetattr(restoreState.terminalFd, TCSANOW, &restoreState.savedSettings);
+// Held input goes back under the saved settings less echo and signals: in line mode a
+// half-typed line is editable again, it is not shown twice, and no byte of it becomes a signal.
+void giveBackSettings() {
+  const std::size_t size = static_cast<std::size_t>(restoreState.heldSize);
+  if (size > 0) {
+    termios quiet = restoreState.savedSettings;
+    quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL | ISIG));
+    setSettings(quiet);
+    for (std::size_t at = 0; at < size; ++at) {
+      if (ioctl(restoreState.terminalFd, TIOCSTI, &restoreState.held[at]) != 0) break;
+    }
   }
-  // The signal stays blocked until this handler returns; then it ends the program.
-  sigaction(signalNumber, &restoreState.previous[indexOf(signalNumber)], nullptr);
+  setSettings(restoreState.savedSettings);
+}
+
+void endBy(int signalNumber) {
+  sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)], nullptr);
   raise(signalNumber);
+}
+
+void restoreAndEnd(int signalNumber, siginfo_t* info, void*) {
+  const bool raisedByInstruction = isFault(signalNumber) && info->si_code > 0;
+  // During the wait the answers may still be on their way: the wait goes on and consumes them,
+  // and the signal ends the program once the settings are back.
+  if (restoreState.settingsChanged && !raisedByInstruction) {
+    if (restoreState.deferredSignal == 0) restoreState.deferredSignal = signalNumber;
+    return;
+  }
+  if (restoreState.screenChanged) writeAll(STDOUT_FILENO, kScreenRestore);
+  if (restoreState.settingsChanged) giveBackSettings();
+  if (raisedByInstruction) {
+    sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)],
+              nullptr);
+    return;
+  }
+  // Blocked until this handler returns; then it ends the program.
+  endBy(signalNumber);
+}
+
+void arm(int signalNumber, const struct sigaction& handler) {
+  const auto index = static_cast<std::size_t>(signalNumber);
+  struct sigaction& previous = restoreState.previous[index];
+  if (sigaction(signalNumber, &handler, &previous) != 0) return;
+  // A signal the caller chose to ignore stays ignored.
+  if (previous.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &previous, nullptr);
+    return;
+  }
+  restoreState.armed[index] = true;
+}
+
+sigset_t jobControlStops() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTSTP);
+  sigaddset(&stops, SIGTTIN);
+  sigaddset(&stops, SIGTTOU);
+  return stops;
 }
 
 }  // namespace
 
 void armTerminalRestore() {
-  for (const int signalNumber : kSignals) {
-    const int index = indexOf(signalNumber);
-    struct sigaction handler {};
-    handler.sa_handler = restoreAndEnd;
-    sigemptyset(&handler.sa_mask);
-    for (const int other : kSignals) sigaddset(&handler.sa_mask, other);
-    sigaction(signalNumber, nullptr, &restoreState.previous[index]);
-    // A signal the caller chose to ignore stays ignored.
-    if (restoreState.previous[index].sa_handler == SIG_IGN) continue;
-    restoreState.armed[index] = sigaction(signalNumber, &handler, nullptr) == 0;
+  if (restoreState.active) return;
+  restoreState.active = true;
+  const sigset_t stops = jobControlStops();
+  sigprocmask(SIG_BLOCK, &stops, &restoreState.maskBefore);
+
+  struct sigaction handler {};
+  handler.sa_sigaction = restoreAndEnd;
+  // On the alternate stack where there is one, as a sanitizer sets up for a stack overflow.
+  handler.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigfillset(&handler.sa_mask);
+  for (const int signalNumber : kEndingSignals) arm(signalNumber, handler);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
+    arm(signalNumber, handler);
   }
 }
 
 void disarmTerminalRestore() {
-  for (const int signalNumber : kSignals) {
-    const int index = indexOf(signalNumber);
+  if (!restoreState.active) return;
+  restoreState.active = false;
+  for (std::size_t index = 0; index < restoreState.armed.size(); ++index) {
     if (!restoreState.armed[index]) continue;
-    sigaction(signalNumber, &restoreState.previous[index], nullptr);
+    sigaction(static_cast<int>(index), &restoreState.previous[index], nullptr);
     restoreState.armed[index] = false;
   }
   restoreState.screenChanged = 0;
   restoreState.settingsChanged = 0;
+  // A stop that came during the run takes effect here, with the terminal as it was.
+  sigprocmask(SIG_SETMASK, &restoreState.maskBefore, nullptr);
 }
 
 void noteSettingsChanged(int terminalFd, const termios& saved) {
   restoreState.terminalFd = terminalFd;
   restoreState.savedSettings = saved;
+  restoreState.heldSize = 0;
   // The handler must see the saved settings complete once it sees the flag.
   std::atomic_signal_fence(std::memory_order_seq_cst);
   restoreState.settingsChanged = 1;
 }
 
-void noteSettingsRestored() {
-  restoreState.settingsChanged = 0;
-}
-
 void noteScreenChanged() {
   restoreState.screenChanged = 1;
+}
+
+bool holdTypedInput(std::string_view bytes) {
+  std::size_t size = static_cast<std::size_t>(restoreState.heldSize);
+  for (const char byte : bytes) {
+    if (size == restoreState.held.size()) break;
+    restoreState.held[size++] = byte;
+  }
+  // The handler must see the bytes before the size that counts them.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  restoreState.heldSize = static_cast<sig_atomic_t>(size);
+  return size < restoreState.held.size();
+}
+
+void restoreSettings() {
+  // With every signal held, so that a handler never finds the input half given back.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  giveBackSettings();
+  restoreState.settingsChanged = 0;
+  restoreState.heldSize = 0;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (restoreState.deferredSignal != 0) endBy(restoreState.deferredSignal);
 }

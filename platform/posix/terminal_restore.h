@@ -2,14 +2,27 @@
 
 #include <termios.h>
 
-// Puts the terminal back if SIGTERM or SIGHUP ends the program while the terminal is changed:
-// the settings saved before the position query, and the scroll region and cursor once drawing
-// has begun. The program then ends by that signal as it would have.
+#include <string_view>
+
+// While the run has the terminal changed, a signal that would end the program puts the terminal
+// back first and then ends the program by that signal, as it would have. During the wait for the
+// terminal's answers that is once the wait is over, so that no answer is left for the shell. A
+// job-control stop (SIGTSTP, SIGTTIN, SIGTTOU) waits until the run is over, so the program is
+// never stopped with the terminal changed. SIGINT, SIGQUIT, SIGPIPE and SIGXFSZ are the system
+// layer's: the run ignores them.
 void armTerminalRestore();
 void disarmTerminalRestore();
 
-// What there is to put back. Called before the change is made, so a signal in between finds
-// nothing left undone.
+// What there is to put back. Each is noted before the change is made, so a signal in between
+// finds nothing left undone.
 void noteSettingsChanged(int terminalFd, const termios& saved);
-void noteSettingsRestored();
 void noteScreenChanged();
+
+// Input read while the settings are changed that is no answer of the terminal's: it goes back to
+// the terminal's input as typed input, without echo, when the settings are put back. False once
+// there is no room for more: as much as a line editor holds.
+bool holdTypedInput(std::string_view bytes);
+
+// Gives the held input back and puts the saved settings back; then a signal that came meanwhile
+// ends the program.
+void restoreSettings();

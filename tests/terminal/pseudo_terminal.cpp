@@ -8,14 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <thread>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kRunBound = std::chrono::seconds(30);
+constexpr int kPollMilliseconds = 5;
 
 std::string readAvailable(int fd, int waitMilliseconds) {
   std::string bytes;
@@ -30,6 +33,10 @@ std::string readAvailable(int fd, int waitMilliseconds) {
   return bytes;
 }
 
+void writeBytes(int fd, const std::string& bytes) {
+  [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
+}
+
 // Whether the process is blocked in a write system call.
 bool blockedInWrite(pid_t pid) {
   std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
@@ -38,14 +45,21 @@ bool blockedInWrite(pid_t pid) {
   return number == "1";
 }
 
-// Makes the terminal the controlling one first, unless that is done already.
+// What the job-control parent tells the test.
+struct Event {
+  char kind;  // 'P': the job's pid; 'S': it stopped, by value; 'E': it ended, wait status value
+  int value;
+};
+
+void send(int fd, char kind, int value) {
+  const Event event{kind, value};
+  [[maybe_unused]] const ssize_t written = write(fd, &event, sizeof event);
+}
+
 [[noreturn]] void startProgram(int terminal, const std::string& program, char** environment) {
-  if (setsid() != -1) ioctl(terminal, TIOCSCTTY, 0);
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
-  // Whatever the test runner ignores or blocks would otherwise stay so in the program.
-  for (const int signalNumber : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP}) {
-    signal(signalNumber, SIG_DFL);
-  }
+  // Whatever the test runner or the parent ignores or blocks would otherwise stay so.
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -55,19 +69,118 @@ bool blockedInWrite(pid_t pid) {
   _exit(127);
 }
 
-// As a background job: the session leader stays in front and passes on how the program ended.
-[[noreturn]] void startProgramInBackground(int terminal, const std::string& program,
-                                           char** environment) {
+// A session leader that runs the program as a job, in front or not, reports its stops, continues
+// it when told, and reports how it ended.
+[[noreturn]] void runJobControlParent(int terminal, const std::string& program, char** environment,
+                                      bool inForeground, int events, int commands) {
   setsid();
   ioctl(terminal, TIOCSCTTY, 0);
+  // As a shell: it takes the terminal back while the job is stopped.
+  signal(SIGTTOU, SIG_IGN);
+  int ready[2];
+  if (pipe(ready) != 0) _exit(127);
   const pid_t job = fork();
   if (job == 0) {
+    close(ready[1]);
     setpgid(0, 0);
+    char go = 0;
+    [[maybe_unused]] const ssize_t got = read(ready[0], &go, 1);
     startProgram(terminal, program, environment);
   }
-  int status = 0;
-  waitpid(job, &status, 0);
-  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+  setpgid(job, job);
+  if (inForeground) tcsetpgrp(terminal, job);
+  [[maybe_unused]] const ssize_t written = write(ready[1], "g", 1);
+  close(ready[1]);
+  send(events, 'P', job);
+  for (;;) {
+    int status = 0;
+    if (waitpid(job, &status, WUNTRACED) != job) continue;
+    if (WIFSTOPPED(status)) {
+      tcsetpgrp(terminal, getpgrp());
+      send(events, 'S', WSTOPSIG(status));
+      char command = 0;
+      [[maybe_unused]] const ssize_t got = read(commands, &command, 1);
+      if (inForeground) tcsetpgrp(terminal, job);
+      kill(-job, SIGCONT);
+      continue;
+    }
+    tcsetpgrp(terminal, getpgrp());
+    send(events, 'E', status);
+    _exit(0);
+  }
+}
+
+// The terminal's side of the link: answers each request a link's time after it came, in order.
+class AnsweringTerminal {
+ public:
+  AnsweringTerminal(int controller, const PseudoTerminalRun& run)
+      : controller_(controller), run_(run) {}
+
+  // Looks for new requests in the output so far; true once any has come.
+  bool noteRequests(const std::string& output) {
+    for (;;) {
+      const std::size_t position = output.find(kPositionRequest, scanned_);
+      const std::size_t attributes = output.find(kAttributesRequest, scanned_);
+      if (position == std::string::npos && attributes == std::string::npos) break;
+      const bool isPosition = position < attributes;
+      const std::string& answer = isPosition ? run_.positionAnswer : run_.attributesAnswer;
+      if (!answer.empty()) due_.push_back({Clock::now() + run_.link, answer});
+      scanned_ = isPosition ? position + std::strlen(kPositionRequest)
+                            : attributes + std::strlen(kAttributesRequest);
+      requested_ = true;
+    }
+    return requested_;
+  }
+
+  // With XOFF after the last answer in the same write, so that the terminal's output stops
+  // before the program can read the answer and draw.
+  void sendDueAnswers(bool stopOutputAfterLast) {
+    while (!due_.empty() && due_.front().when <= Clock::now()) {
+      std::string bytes = due_.front().bytes;
+      if (stopOutputAfterLast && due_.size() == 1) bytes += '\x13';
+      writeBytes(controller_, bytes);
+      due_.pop_front();
+    }
+  }
+
+  bool allAnswered() const { return requested_ && due_.empty(); }
+
+ private:
+  struct Answer {
+    Clock::time_point when;
+    std::string bytes;
+  };
+
+  int controller_;
+  const PseudoTerminalRun& run_;
+  std::size_t scanned_ = 0;
+  bool requested_ = false;
+  std::deque<Answer> due_;
+};
+
+bool readEvent(int events, Event& event) {
+  pollfd input{events, POLLIN, 0};
+  if (poll(&input, 1, 0) <= 0) return false;
+  return read(events, &event, sizeof event) == static_cast<ssize_t>(sizeof event);
+}
+
+// Reads what the shell would read next: a line first if one is being typed, then anything left.
+std::string inputLeft(int terminal, const termios& settings, const std::string& typedAfterRun,
+                      int controller) {
+  if (!typedAfterRun.empty()) {
+    writeBytes(controller, typedAfterRun);
+    pollfd line{terminal, POLLIN, 0};
+    poll(&line, 1, 5000);
+    readAvailable(controller, 0);  // the echo
+  }
+  termios reading = settings;
+  reading.c_lflag &= static_cast<tcflag_t>(~ICANON);
+  reading.c_cc[VMIN] = 0;
+  reading.c_cc[VTIME] = 0;
+  tcsetattr(terminal, TCSANOW, &reading);
+  std::string left = readAvailable(terminal, 0);
+  tcsetattr(terminal, TCSANOW, &settings);
+  return left;
 }
 
 }  // namespace
@@ -84,6 +197,9 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   int terminal = -1;
   winsize size{run.rows, run.columns, 0, 0};
   if (openpty(&controller, &terminal, nullptr, nullptr, &size) != 0) return result;
+  int events[2];
+  int commands[2];
+  if (pipe2(events, O_CLOEXEC) != 0 || pipe2(commands, O_CLOEXEC) != 0) return result;
 
   // Output bytes exactly as the program writes them.
   termios settings{};
@@ -93,8 +209,7 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   tcgetattr(terminal, &result.settingsBefore);
 
   if (!run.typedAhead.empty()) {
-    [[maybe_unused]] const ssize_t written =
-        write(controller, run.typedAhead.data(), run.typedAhead.size());
+    writeBytes(controller, run.typedAhead);
     readAvailable(controller, 1000);  // the echo
   }
 
@@ -103,55 +218,79 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   for (std::string& entry : entries) environment.push_back(entry.data());
   environment.push_back(nullptr);
 
-  const pid_t pid = fork();
-  if (pid == 0) {
+  const pid_t parent = fork();
+  if (parent == 0) {
     close(controller);
-    if (run.inBackground) startProgramInBackground(terminal, program, environment.data());
-    startProgram(terminal, program, environment.data());
+    runJobControlParent(terminal, program, environment.data(), !run.inBackground, events[1],
+                        commands[0]);
   }
+  close(events[1]);
+  close(commands[0]);
 
-  const auto deadline = std::chrono::steady_clock::now() + kRunBound;
-  bool queried = false;
-  bool answered = false;
+  AnsweringTerminal answering(controller, run);
+  pid_t job = -1;
+  auto deadline = Clock::now() + kRunBound;
+  bool requested = false;
+  bool stoppedOutput = false;
   bool signalled = false;
-  while (std::chrono::steady_clock::now() < deadline) {
-    result.output += readAvailable(controller, 20);
-    queried = queried || result.output.find(kPositionQuery) != std::string::npos;
-    if (queried && run.answer && !answered) {
-      std::string answer = *run.answer;
-      if (run.stopOutputAfterAnswer) answer += '\x13';
-      [[maybe_unused]] const ssize_t written = write(controller, answer.data(), answer.size());
-      answered = true;
-    }
-    const bool drawingBlocked = !run.stopOutputAfterAnswer || (answered && blockedInWrite(pid));
-    if (queried && run.signalAfterQuery != 0 && !signalled && drawingBlocked) {
-      kill(pid, run.signalAfterQuery);
-      signalled = true;
-      if (run.stopOutputAfterAnswer) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        [[maybe_unused]] const ssize_t written = write(controller, "\x11", 1);
+  while (Clock::now() < deadline) {
+    result.output += readAvailable(controller, kPollMilliseconds);
+    if (!requested && answering.noteRequests(result.output)) {
+      requested = true;
+      deadline = std::min(deadline, Clock::now() + run.boundAfterRequests);
+      if (!run.typedDuringWait.empty()) writeBytes(controller, run.typedDuringWait);
+      if (run.resizeRows != 0) {
+        const winsize resized{run.resizeRows, run.resizeColumns, 0, 0};
+        ioctl(controller, TIOCSWINSZ, &resized);
       }
     }
-    if (waitpid(pid, &result.waitStatus, WNOHANG) == pid) {
+    if (requested) answering.noteRequests(result.output);
+    answering.sendDueAnswers(run.stopOutputAfterAnswers);
+    stoppedOutput = run.stopOutputAfterAnswers && answering.allAnswered();
+    const bool drawingBlocked =
+        !run.stopOutputAfterAnswers || (stoppedOutput && blockedInWrite(job));
+    if (requested && run.signalAfterRequests != 0 && !signalled && job > 0 && drawingBlocked) {
+      kill(job, run.signalAfterRequests);
+      signalled = true;
+      if (run.stopOutputAfterAnswers) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        writeBytes(controller, "\x11");
+      }
+    }
+    Event event{};
+    if (!readEvent(events[0], event)) continue;
+    if (event.kind == 'P') job = event.value;
+    if (event.kind == 'S') {
+      result.stopped = true;
+      result.stopSignal = event.value;
+      result.outputWhileStopped = result.output + readAvailable(controller, 100);
+      result.output = result.outputWhileStopped;
+      tcgetattr(terminal, &result.settingsWhileStopped);
+      writeBytes(commands[1], "c");
+    }
+    if (event.kind == 'E') {
+      result.waitStatus = event.value;
       result.finished = true;
       break;
     }
   }
   if (!result.finished) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &result.waitStatus, 0);
+    if (job > 0) kill(job, SIGKILL);
+    kill(parent, SIGKILL);
   }
-  result.output += readAvailable(controller, 0);
+  waitpid(parent, nullptr, 0);
+  // The terminal answers whether or not anyone still waits.
+  while (!answering.allAnswered() && requested) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    answering.sendDueAnswers(false);
+  }
+  // What the program wrote last may still be on its way through the pseudo-terminal.
+  result.output += readAvailable(controller, 50);
   tcgetattr(terminal, &result.settingsAfter);
+  result.inputLeft = inputLeft(terminal, result.settingsAfter, run.typedAfterRun, controller);
 
-  // Whatever input is left, read without waiting for a line.
-  termios reading = result.settingsAfter;
-  reading.c_lflag &= static_cast<tcflag_t>(~ICANON);
-  reading.c_cc[VMIN] = 0;
-  reading.c_cc[VTIME] = 0;
-  tcsetattr(terminal, TCSANOW, &reading);
-  result.inputLeft = readAvailable(terminal, 0);
-
+  close(events[0]);
+  close(commands[1]);
   close(terminal);
   close(controller);
   return result;

@@ -2,33 +2,59 @@
 
 #include <termios.h>
 
-#include <optional>
+#include <chrono>
 #include <string>
 #include <vector>
 
-// How to run the program on a pseudo-terminal of the test's own, which becomes the program's
-// controlling terminal and its standard input, output and error.
+inline constexpr const char* kPositionRequest = "\x1b[6n";
+inline constexpr const char* kAttributesRequest = "\x1b[c";
+inline constexpr const char* kRequests = "\x1b[6n\x1b[c";
+
+// How to run the program on a pseudo-terminal of the test's own, under a small job-control
+// parent as a shell would: the terminal is the session's controlling terminal and the program's
+// standard input, output and error, and the program is a job of its own process group.
 struct PseudoTerminalRun {
   std::vector<std::string> environment;
   unsigned short columns = 80;
   unsigned short rows = 25;
-  std::string typedAhead;              // waiting as input before the program starts
-  bool inBackground = false;           // a job of its own, not in the foreground
-  std::optional<std::string> answer;   // sent once the position query has come
-  bool stopOutputAfterAnswer = false;  // XOFF with the answer: the program's drawing blocks
-  int signalAfterQuery = 0;            // sent once the query has come (or the drawing blocks)
+  std::string typedAhead;     // waiting as input before the program starts, and echoed
+  bool inBackground = false;  // not the terminal's foreground job
+
+  // The terminal's side: each request is answered, in order, a link's time after it came; an
+  // empty answer is never sent.
+  std::string positionAnswer;
+  std::string attributesAnswer;
+  std::chrono::milliseconds link{0};
+
+  // Once the requests have come, before any answer.
+  std::string typedDuringWait;
+  unsigned short resizeColumns = 0;  // 0: no resize
+  unsigned short resizeRows = 0;
+  // XOFF once everything is answered, so the program's drawing blocks.
+  bool stopOutputAfterAnswers = false;
+  // Sent once the requests have come (or, with XOFF, once the drawing blocks).
+  int signalAfterRequests = 0;
+
+  // Typed after the program has ended, before what is left of the input is read.
+  std::string typedAfterRun;
+  // The program is killed if it has not ended this long after the requests came.
+  std::chrono::milliseconds boundAfterRequests{30'000};
 };
 
 struct PseudoTerminalResult {
   std::string output;
   int waitStatus = 0;
-  bool finished = false;  // false: still running after a generous bound, then killed
+  bool finished = false;  // false: still running after the bound, then killed
   termios settingsBefore{};
   termios settingsAfter{};
-  std::string inputLeft;  // what the program left unread of the input
-};
+  std::string inputLeft;  // what the shell would read next
 
-inline constexpr const char* kPositionQuery = "\x1b[6n";
+  // When the program stopped (it is continued at once, as after fg):
+  bool stopped = false;
+  int stopSignal = 0;
+  termios settingsWhileStopped{};
+  std::string outputWhileStopped;
+};
 
 PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const PseudoTerminalRun& run);
 

@@ -1,5 +1,6 @@
-// The program on pseudo-terminals of the test's own: the plain fallback, the position query and
-// the signals that end a run while the terminal is changed.
+// The program on pseudo-terminals of the test's own, as a job under a small job-control parent:
+// the plain fallback, the query over links of several speeds with keys typed meanwhile, and the
+// signals and stops that come while the terminal is changed.
 
 #include "tests/terminal/pseudo_terminal.h"
 
@@ -7,7 +8,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -16,16 +19,80 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+
+constexpr const char* kPositionAnswer = "\x1b[25;1R";
+constexpr const char* kAttributesAnswer = "\x1b[?62;22c";
+constexpr const char* kScreenRestore =
+    "\x1b"
+    "7\x1b[r\x1b"
+    "8\x1b[?25h";
+// Given up within this long: the bound of every run whose terminal may not answer.
+constexpr milliseconds kGiveUpBound{2000};
+
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
   environment.insert(environment.end(), entries.begin(), entries.end());
   return environment;
 }
 
+PseudoTerminalRun answeredRun(unsigned short columns, unsigned short rows) {
+  PseudoTerminalRun run;
+  run.environment = environmentWith({"TERM=xterm", "LC_ALL=C.UTF-8"});
+  run.columns = columns;
+  run.rows = rows;
+  run.positionAnswer = kPositionAnswer;
+  run.attributesAnswer = kAttributesAnswer;
+  return run;
+}
+
+// The whole drawn run on a quick terminal of that size that nothing disturbs.
+const std::string& undisturbedOutput(unsigned short columns, unsigned short rows) {
+  static std::map<std::pair<int, int>, std::string> outputs;
+  const std::pair<int, int> key{columns, rows};
+  if (outputs.count(key) == 0) {
+    outputs[key] = runOnPseudoTerminal(QUIP_PROGRAM, answeredRun(columns, rows)).output;
+  }
+  return outputs[key];
+}
+
 void expectSettingsRestored(const PseudoTerminalResult& result) {
   EXPECT_TRUE(sameSettings(result.settingsBefore, result.settingsAfter))
       << "the terminal settings were left changed";
 }
+
+void expectExitedNormally(const PseudoTerminalResult& result) {
+  ASSERT_TRUE(result.finished) << "the program did not finish in time";
+  ASSERT_TRUE(WIFEXITED(result.waitStatus));
+  EXPECT_EQ(WEXITSTATUS(result.waitStatus), 0);
+}
+
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+class TerminalRun : public testing::Test {
+ protected:
+  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
+};
+
+// The run every drawn scene is compared with: a terminal that answers at once.
+TEST_F(TerminalRun, AnsweredQueryDrawsWithControlSequencesAndEndsWithTheCursorShown) {
+  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, answeredRun(80, 25));
+
+  expectExitedNormally(result);
+  const std::string& output = result.output;
+  // Both requests at once; then hidden, the window set above the last row, and the whole screen
+  // given back at the end.
+  EXPECT_TRUE(output.starts_with(std::string(kRequests) + "\x1b[?25l")) << output;
+  EXPECT_NE(output.find("\x1b[1;24r"), std::string::npos);
+  EXPECT_TRUE(output.ends_with("\x1b[r\x1b[24;1H\x1b[?25h")) << output;
+  expectSettingsRestored(result);
+  EXPECT_EQ(result.inputLeft, "");
+}
+
+enum class Answering { kBoth, kAttributesOnly, kNothing };
 
 struct PlainCase {
   const char* name;
@@ -34,7 +101,8 @@ struct PlainCase {
   unsigned short rows;
   std::string typedAhead;
   bool inBackground;
-  bool queried;  // the position was asked, and no answer came
+  Answering answering;  // how the terminal would answer, if asked
+  bool queried;
   bool utf8;
 };
 
@@ -55,102 +123,244 @@ TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
   run.rows = plainCase.rows;
   run.typedAhead = plainCase.typedAhead;
   run.inBackground = plainCase.inBackground;
+  if (plainCase.answering == Answering::kBoth) run.positionAnswer = kPositionAnswer;
+  if (plainCase.answering != Answering::kNothing) run.attributesAnswer = kAttributesAnswer;
+  run.boundAfterRequests = kGiveUpBound;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
-  ASSERT_TRUE(result.finished) << "the program did not finish";
-  ASSERT_TRUE(WIFEXITED(result.waitStatus));
-  EXPECT_EQ(WEXITSTATUS(result.waitStatus), 0);
-  const std::string query = plainCase.queried ? kPositionQuery : "";
-  EXPECT_EQ(result.output, query + plainForm(plainCase.utf8));
+  expectExitedNormally(result);
+  const std::string requests = plainCase.queried ? kRequests : "";
+  EXPECT_EQ(result.output, requests + plainForm(plainCase.utf8));
   expectSettingsRestored(result);
-  EXPECT_EQ(result.inputLeft, plainCase.typedAhead) << "typed-ahead input was eaten";
+  EXPECT_EQ(result.inputLeft, plainCase.typedAhead) << "the input was changed";
 }
+
+const std::vector<std::string> kXterm = {"TERM=xterm", "LC_ALL=C"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainFallback,
-    // name, environment, columns, rows, typed ahead, in background, queried, UTF-8
+    // name, environment, columns, rows, typed ahead, in background, answering, queried, UTF-8
     testing::Values(
-        PlainCase{"dumb, UTF-8", {"TERM=dumb", "LC_ALL=C.UTF-8"}, 80, 25, "", false, false, true},
-        PlainCase{"no TERM, ASCII", {"LC_ALL=C"}, 80, 25, "", false, false, false},
-        PlainCase{"empty TERM", {"TERM=", "LC_ALL=C"}, 80, 25, "", false, false, false},
-        PlainCase{"size unknown", {"TERM=xterm", "LC_ALL=C"}, 0, 0, "", false, false, false},
-        PlainCase{"one row", {"TERM=xterm", "LC_ALL=C"}, 80, 1, "", false, false, false},
-        PlainCase{"no answer", {"TERM=xterm", "LC_ALL=C.UTF-8"}, 80, 25, "", false, true, true},
-        PlainCase{"input waiting", {"TERM=xterm", "LC_ALL=C"}, 80, 25, "ls\n", false, false, false},
-        PlainCase{"background job", {"TERM=xterm", "LC_ALL=C"}, 80, 25, "", true, false, false}),
-    [](const testing::TestParamInfo<PlainCase>& param) {
-      return "Case" + std::to_string(param.index);
-    });
+        PlainCase{"DumbUtf8",
+                  {"TERM=dumb", "LC_ALL=C.UTF-8"},
+                  80,
+                  25,
+                  "",
+                  false,
+                  Answering::kBoth,
+                  false,
+                  true},
+        PlainCase{"NoTerm", {"LC_ALL=C"}, 80, 25, "", false, Answering::kBoth, false, false},
+        PlainCase{
+            "EmptyTerm", {"TERM=", "LC_ALL=C"}, 80, 25, "", false, Answering::kBoth, false, false},
+        PlainCase{
+            "Vt52", {"TERM=vt52", "LC_ALL=C"}, 80, 25, "", false, Answering::kBoth, false, false},
+        PlainCase{"Cons25",
+                  {"TERM=cons25", "LC_ALL=C"},
+                  80,
+                  25,
+                  "",
+                  false,
+                  Answering::kBoth,
+                  false,
+                  false},
+        PlainCase{
+            "Emacs", {"TERM=emacs", "LC_ALL=C"}, 80, 25, "", false, Answering::kBoth, false, false},
+        PlainCase{"SizeUnknown", kXterm, 0, 0, "", false, Answering::kBoth, false, false},
+        PlainCase{"OneRow", kXterm, 80, 1, "", false, Answering::kBoth, false, false},
+        PlainCase{"TwoRows", kXterm, 80, 2, "", false, Answering::kBoth, false, false},
+        PlainCase{"InputWaiting", kXterm, 80, 25, "ls\n", false, Answering::kBoth, false, false},
+        PlainCase{"BackgroundJob", kXterm, 80, 25, "", true, Answering::kBoth, false, false},
+        PlainCase{"AttributesOnly",
+                  {"TERM=xterm", "LC_ALL=C.UTF-8"},
+                  80,
+                  25,
+                  "",
+                  false,
+                  Answering::kAttributesOnly,
+                  true,
+                  true},
+        PlainCase{"NoAnswer",
+                  {"TERM=xterm", "LC_ALL=C.UTF-8"},
+                  80,
+                  25,
+                  "",
+                  false,
+                  Answering::kNothing,
+                  true,
+                  true}),
+    caseName<PlainCase>);
 
-TEST(PseudoTerminal, AnsweredQueryDrawsWithControlSequencesAndEndsWithTheCursorShown) {
-  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
-  PseudoTerminalRun run;
-  run.environment = environmentWith({"TERM=xterm", "LC_ALL=C.UTF-8"});
-  run.answer = "\x1b[25;1R";
+struct DrawnCase {
+  const char* name;
+  milliseconds link;
+  std::string typedAhead;
+  std::string typedDuringWait;
+  unsigned short resizeColumns;  // 0: no resize
+  unsigned short resizeRows;
+  std::string typedAfterRun;
+  std::string inputLeft;  // what the shell reads next
+};
+
+void PrintTo(const DrawnCase& drawnCase, std::ostream* out) {
+  *out << drawnCase.name;
+}
+
+class DrawnRun : public testing::TestWithParam<DrawnCase> {
+ protected:
+  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
+};
+
+// Drawn exactly as on a quick terminal that nothing disturbs: nothing echoed, no answer shown or
+// left for the shell, and every typed key reaches the shell as typed.
+TEST_P(DrawnRun, DrawsAsOnAQuickTerminalAndLeavesTypedInputForTheShell) {
+  const DrawnCase& drawnCase = GetParam();
+  PseudoTerminalRun run = answeredRun(80, 25);
+  run.link = drawnCase.link;
+  run.typedAhead = drawnCase.typedAhead;
+  run.typedDuringWait = drawnCase.typedDuringWait;
+  run.resizeColumns = drawnCase.resizeColumns;
+  run.resizeRows = drawnCase.resizeRows;
+  run.typedAfterRun = drawnCase.typedAfterRun;
+  const bool resized = drawnCase.resizeRows != 0;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
-  ASSERT_TRUE(result.finished);
-  ASSERT_TRUE(WIFEXITED(result.waitStatus));
-  EXPECT_EQ(WEXITSTATUS(result.waitStatus), 0);
-  const std::string& output = result.output;
-  // Hidden first, the window set above the last row, and the whole screen given back at the end.
-  EXPECT_EQ(output.find("\x1b[?25l"), std::string(kPositionQuery).size());
-  EXPECT_NE(output.find("\x1b[1;24r"), std::string::npos);
-  EXPECT_TRUE(output.ends_with("\x1b[r\x1b[24;1H\x1b[?25h")) << output;
+  expectExitedNormally(result);
+  const unsigned short rows = resized ? drawnCase.resizeRows : 25;
+  EXPECT_EQ(result.output, undisturbedOutput(resized ? drawnCase.resizeColumns : 80, rows));
+  // The window is the one above the last row of the size after the answers.
+  const std::string window = "\x1b[1;" + std::to_string(rows - 1) + "r";
+  EXPECT_NE(result.output.find(window), std::string::npos) << result.output;
   expectSettingsRestored(result);
+  EXPECT_EQ(result.inputLeft, drawnCase.inputLeft);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawnRun,
+    // name, link, typed ahead, typed during the wait, resize to, typed after, input left
+    testing::Values(
+        DrawnCase{"Link150", milliseconds(150), "", "", 0, 0, "", ""},
+        DrawnCase{"Link400", milliseconds(400), "", "", 0, 0, "", ""},
+        DrawnCase{"Link1000", milliseconds(1000), "", "", 0, 0, "", ""},
+        DrawnCase{"KeysDuringTheWait", milliseconds(150), "", "ls -l", 0, 0, "", "ls -l"},
+        DrawnCase{"ArrowKeyDuringTheWait", milliseconds(150), "", "\x1b[D", 0, 0, "", "\x1b[D"},
+        // Still editable: two backspaces take "ch" back off "ech".
+        DrawnCase{"HalfTypedLine", milliseconds(150), "ech", "", 0, 0,
+                  "\x7f\x7f"
+                  "cho ok\n",
+                  "echo ok\n"},
+        DrawnCase{"HalfTypedLineAndKeys", milliseconds(150), "ech", "o hi", 0, 0, "\x7f\x7fok\n",
+                  "echo ok\n"},
+        DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""}),
+    caseName<DrawnCase>);
 
 struct SignalCase {
   const char* name;
   int signalNumber;
-  bool whileDrawing;  // else while waiting for the answer to the query
+  bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
 };
 
 void PrintTo(const SignalCase& signalCase, std::ostream* out) {
   *out << signalCase.name;
 }
 
-class EndingSignal : public testing::TestWithParam<SignalCase> {};
+class EndingSignal : public testing::TestWithParam<SignalCase> {
+ protected:
+  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
+};
 
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
-  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
   const SignalCase& signalCase = GetParam();
   PseudoTerminalRun run;
   run.environment = environmentWith({"TERM=xterm", "LC_ALL=C"});
-  run.signalAfterQuery = signalCase.signalNumber;
+  run.typedAhead = "ech";
+  run.signalAfterRequests = signalCase.signalNumber;
+  run.positionAnswer = "\x1b[5;1R";
+  run.attributesAnswer = kAttributesAnswer;
   if (signalCase.whileDrawing) {
-    run.answer = "\x1b[5;1R";
-    run.stopOutputAfterAnswer = true;
+    run.stopOutputAfterAnswers = true;
+  } else {
+    run.link = milliseconds(150);
   }
 
-  // The wait for an answer lasts only about 100 ms; a run whose signal came too late ends
-  // normally and is tried again.
-  PseudoTerminalResult result;
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    result = runOnPseudoTerminal(QUIP_PROGRAM, run);
-    ASSERT_TRUE(result.finished);
-    if (WIFSIGNALED(result.waitStatus)) break;
-  }
+  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
+
+  ASSERT_TRUE(result.finished);
   ASSERT_TRUE(WIFSIGNALED(result.waitStatus)) << "the program did not end by the signal";
   EXPECT_EQ(WTERMSIG(result.waitStatus), signalCase.signalNumber);
   expectSettingsRestored(result);
+  // The answers that came after the signal were consumed too.
+  EXPECT_EQ(result.inputLeft, "ech");
   if (signalCase.whileDrawing) {
-    EXPECT_TRUE(
-        result.output.ends_with("\x1b"
-                                "7\x1b[r\x1b"
-                                "8\x1b[?25h"))
-        << result.output;
+    EXPECT_TRUE(result.output.ends_with(kScreenRestore)) << result.output;
+  } else {
+    EXPECT_EQ(result.output, kRequests);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
-                         testing::Values(SignalCase{"SIGTERM during the query", SIGTERM, false},
-                                         SignalCase{"SIGHUP during the query", SIGHUP, false},
-                                         SignalCase{"SIGTERM while drawing", SIGTERM, true}),
-                         [](const testing::TestParamInfo<SignalCase>& param) {
-                           return "Case" + std::to_string(param.index);
-                         });
+                         testing::Values(SignalCase{"SigtermDuringTheWait", SIGTERM, false},
+                                         SignalCase{"SighupDuringTheWait", SIGHUP, false},
+                                         SignalCase{"SigalrmDuringTheWait", SIGALRM, false},
+                                         SignalCase{"Sigusr1DuringTheWait", SIGUSR1, false},
+                                         SignalCase{"RealTimeDuringTheWait", SIGRTMIN + 2, false},
+                                         SignalCase{"SigtermWhileDrawing", SIGTERM, true},
+                                         SignalCase{"Sigusr2WhileDrawing", SIGUSR2, true}),
+                         caseName<SignalCase>);
+
+struct StopCase {
+  const char* name;
+  int stopSignal;
+  bool typed;         // Ctrl-Z at the keyboard, else sent by a process
+  bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
+};
+
+void PrintTo(const StopCase& stopCase, std::ostream* out) {
+  *out << stopCase.name;
+}
+
+class JobControlStop : public testing::TestWithParam<StopCase> {
+ protected:
+  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
+};
+
+// The stop waits until the run has put the terminal back, so while stopped the terminal is as it
+// was (settings, cursor shown, whole screen scrolling), and the run is whole.
+TEST_P(JobControlStop, StopsOnlyWithTheTerminalAsItWasAndGoesOnWholeAfterContinuing) {
+  const StopCase& stopCase = GetParam();
+  PseudoTerminalRun run = answeredRun(80, 25);
+  if (stopCase.typed) {
+    run.typedDuringWait = "\x1a";
+  } else {
+    run.signalAfterRequests = stopCase.stopSignal;
+  }
+  if (stopCase.whileDrawing) {
+    run.stopOutputAfterAnswers = true;
+  } else {
+    run.link = milliseconds(150);
+  }
+
+  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
+
+  ASSERT_TRUE(result.stopped) << "the program never stopped";
+  EXPECT_EQ(result.stopSignal, stopCase.stopSignal);
+  EXPECT_TRUE(sameSettings(result.settingsBefore, result.settingsWhileStopped))
+      << "stopped with the terminal settings changed";
+  const std::string& whole = undisturbedOutput(80, 25);
+  EXPECT_EQ(result.outputWhileStopped, whole);
+  expectExitedNormally(result);
+  EXPECT_EQ(result.output, whole);
+  expectSettingsRestored(result);
+  EXPECT_EQ(result.inputLeft, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, JobControlStop,
+                         testing::Values(StopCase{"CtrlZDuringTheWait", SIGTSTP, true, false},
+                                         StopCase{"SigttouDuringTheWait", SIGTTOU, false, false},
+                                         StopCase{"SigttinDuringTheWait", SIGTTIN, false, false},
+                                         StopCase{"SigtstpWhileDrawing", SIGTSTP, false, true}),
+                         caseName<StopCase>);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The program in a real terminal: tmux panes of 80x25 and 40x25 with the clock frozen.
+// The program in a real terminal: tmux panes of 80x25 and 40x25 with the clock frozen, and one
+// behind a slow link.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,73 @@ TEST_F(TmuxScreen, StartOnTheLastRowScrollsTheRowsAboveIt) {
   EXPECT_EQ(rows_[kRows - 2], "");
   EXPECT_EQ(cursor_.row, kRows - 1);
   expectNormalScrollingAfter();
+}
+
+// A shell script behind a 400 ms link: a line half typed before the run, the run, then the
+// shell's next line of input.
+std::string slowLinkScript() {
+  const std::string tmux = shellQuoted(QUIP_TMUX);
+  std::ostringstream script;
+  script << "dir=$(dirname \"$0\")\n";
+  script << "cat > \"$dir/inner.sh\" <<'INNER'\n";
+  script << "dir=$(dirname \"$0\")\n";
+  script << "stty -g > \"$dir/settings-before\"\n";
+  script << tmux << " wait-for -S ready\n";
+  script << tmux << " wait-for typed\n";
+  script << "env";
+  for (const std::string& entry : frozenTerminalEnvironment()) {
+    script << " " << shellQuoted(entry);
+  }
+  script << " LC_ALL=C.UTF-8 " << shellQuoted(QUIP_PROGRAM) << "\n";
+  script << "echo $? > \"$dir/status\"\n";
+  script << "stty -g > \"$dir/settings-after\"\n";
+  script << tmux << " wait-for -S ran\n";
+  script << "IFS= read -r line\n";
+  script << "printf '%s\\n' \"$line\" > \"$dir/next-input\"\n";
+  script << tmux << " wait-for -S read\n";
+  script << "exec sleep 600\n";
+  script << "INNER\n";
+  script << "exec " << shellQuoted(QUIP_SLOW_LINK) << " 400 sh \"$dir/inner.sh\"\n";
+  return script.str();
+}
+
+// Waits, within a generous bound, until the pane's first row reads text.
+bool firstRowReads(TmuxSession& session, const std::string& text) {
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    const std::vector<std::string> rows = session.rows();
+    if (!rows.empty() && rows[0] == text) return true;
+    usleep(10'000);
+  }
+  return false;
+}
+
+TEST_F(TmuxScreen, BehindASlowLinkTheRunIsDrawnAndAHalfTypedLineStaysEditable) {
+  TmuxSession session(QUIP_TMUX, 80, kRows, slowLinkScript());
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.waitFor("ready"));
+  session.sendKeys("ech");
+  ASSERT_TRUE(firstRowReads(session, "ech")) << "the typed keys were not echoed";
+  session.signal("typed");
+  ASSERT_TRUE(session.waitFor("ran")) << "the run did not finish";
+  const std::string& directory = session.directory();
+  EXPECT_EQ(readFile(directory + "/status"), "0\n");
+  EXPECT_EQ(readFile(directory + "/settings-after"), readFile(directory + "/settings-before"));
+
+  // Two backspaces take "ch" off the half-typed line; the shell reads the line as edited.
+  session.sendKeys("BSpace BSpace 'cho ok' Enter");
+  ASSERT_TRUE(session.waitFor("read"));
+  EXPECT_EQ(readFile(directory + "/next-input"), "echo ok\n");
+
+  // The first line ended the half-typed row; nothing the terminal answered shows anywhere, not
+  // even after the link's time.
+  const std::vector<std::string> rows = session.rows();
+  const std::vector<std::string> lines = expectedRunLines();
+  ASSERT_GE(rows.size(), lines.size() + 1);
+  EXPECT_EQ(rows[0], "ech");
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    EXPECT_EQ(rows[k], withoutTrailingSpaces(asUtf8(lines[k]))) << "row " << k + 1;
+  }
+  for (const std::string& row : rows) EXPECT_EQ(row.find('^'), std::string::npos) << row;
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ void TmuxSession::signal(const std::string& channel) {
   [[maybe_unused]] const int status = system(command("wait-for -S " + channel).c_str());
 }
 
+void TmuxSession::sendKeys(const std::string& arguments) {
+  [[maybe_unused]] const int status = system(command("send-keys " + arguments).c_str());
+}
+
 std::vector<std::string> TmuxSession::rows() {
   std::istringstream capture(commandOutput(command("capture-pane -p -N")));
   std::vector<std::string> lines;

@@ -18,6 +18,9 @@ class TmuxSession {
   bool waitFor(const std::string& channel);
   void signal(const std::string& channel);
 
+  // Types into the pane: tmux send-keys with these arguments (key names or literal text).
+  void sendKeys(const std::string& arguments);
+
   // Every row of the pane, trailing spaces removed.
   std::vector<std::string> rows();
 
