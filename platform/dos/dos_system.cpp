@@ -49,7 +49,7 @@ void putBackBreakChecking() {
 
 }  // namespace
 
-SystemVersion DosSystem::systemVersion() {
+SystemVersion dosVersion() {
   dos::Registers registers;
   registers.ax = 0x3000;
   dos::callDos(registers);
@@ -79,7 +79,7 @@ std::string_view DosSystem::environmentEntry(int index) {
   return std::string_view(entry_.data(), length);
 }
 
-void DosSystem::writeMessageCharacter(char character) {
+void writeMessageCharacter(char character) {
   dos::Registers registers;
   registers.ax = 0x0600;
   registers.dx = static_cast<std::uint8_t>(character);
@@ -103,9 +103,19 @@ void DosSystem::takeOverInterrupts() {
   dos::setInterruptVector(kCtrlCInterrupt, handlerAddress(ctrlCHandler));
   dos::setInterruptVector(kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
   dos::setInterruptVector(kOverflowInterrupt, handlerAddress(overflowHandler));
+
+  dos::Registers registers;
+  registers.ax = 0x3300;
+  dos::callDos(registers);
+  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
+  saved.breakCheckingSaved = true;
+  registers.ax = 0x3301;
+  registers.dx = 0;
+  dos::callDos(registers);
 }
 
 void DosSystem::restoreInterrupts() {
+  putBackBreakChecking();
   putBackInterrupts();
 }
 
@@ -117,21 +127,6 @@ bool DosSystem::standardOutputIsConsole() {
   if (registers.carry) return false;
   // For a disk file the low bits are the drive number, so the device bit comes first.
   return (registers.dx & kCharacterDevice) != 0 && (registers.dx & kConsoleInputOrOutput) != 0;
-}
-
-void DosSystem::switchOffBreakChecking() {
-  dos::Registers registers;
-  registers.ax = 0x3300;
-  dos::callDos(registers);
-  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
-  saved.breakCheckingSaved = true;
-  registers.ax = 0x3301;
-  registers.dx = 0;
-  dos::callDos(registers);
-}
-
-void DosSystem::restoreBreakChecking() {
-  putBackBreakChecking();
 }
 
 extern "C" void dosAbandonRun() {

@@ -1,4 +1,5 @@
 #include "app/program_flow.h"
+#include "app/version_rule.h"
 #include "console/screen.h"
 #include "platform/dos/bios_calls.h"
 #include "platform/dos/dos_clock.h"
@@ -16,11 +17,20 @@ extern "C" [[noreturn]] void dosProgramStart() {
     (*constructor)();
   }
 
+  switch (versionVerdict(dosVersion())) {
+    case VersionVerdict::kReturnAtOnce:
+      dos::returnToSystem();
+    case VersionVerdict::kRefused:
+      for (const char character : kVersionFailureMessage) writeMessageCharacter(character);
+      dos::endProcess(kVersionFailureStatus);
+    case VersionVerdict::kRuns:
+      break;
+  }
+
   DosSystem system;
   DosClock clock;
   VideoDisplay display;
   Screen screen(display);
-  const ProgramEnd end = runProgram(system, clock, screen);
-  if (!end.hasStatus) dos::returnToSystem();
-  dos::endProcess(end.status);
+  runProgram(system, clock, screen);
+  dos::endProcess(0);
 }

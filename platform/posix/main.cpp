@@ -8,6 +8,6 @@ int main() {
   PosixClock clock;
   // Used only when standard output is a terminal, and untouched until the first line.
   TerminalConsole console;
-  const ProgramEnd end = runProgram(system, clock, console);
-  return end.hasStatus ? end.status : 0;
+  runProgram(system, clock, console);
+  return 0;
 }

@@ -6,9 +6,6 @@ extern char** environ;
 
 namespace {
 
-// Every version of this system meets the run's minimum.
-constexpr SystemVersion kPosixVersion{255, 255};
-
 void ignoreSignal(int signalNumber, struct sigaction* saved) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
@@ -26,16 +23,7 @@ void restoreSignal(int signalNumber, const struct sigaction& saved) {
   sigaction(signalNumber, &saved, nullptr);
 }
 
-void writeByte(char byte) {
-  // Like the system the program was made for, a failed write goes unnoticed.
-  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &byte, 1);
-}
-
 }  // namespace
-
-SystemVersion PosixSystem::systemVersion() {
-  return kPosixVersion;
-}
 
 std::string_view PosixSystem::environmentEntry(int index) {
   if (environ == nullptr) return {};
@@ -45,32 +33,23 @@ std::string_view PosixSystem::environmentEntry(int index) {
   return environ[index] == nullptr ? std::string_view{} : std::string_view{environ[index]};
 }
 
-void PosixSystem::writeMessageCharacter(char character) {
-  writeByte(character);
-}
-
 void PosixSystem::writeOutputByte(char byte) {
-  writeByte(byte);
+  // Write errors are ignored; the status is always 0.
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &byte, 1);
 }
 
 void PosixSystem::takeOverInterrupts() {
   ignoreSignal(SIGINT, &savedInterrupt);
+  ignoreSignal(SIGQUIT, &savedQuit);
   ignoreSignal(SIGPIPE, &savedBrokenPipe);
 }
 
 void PosixSystem::restoreInterrupts() {
   restoreSignal(SIGPIPE, savedBrokenPipe);
+  restoreSignal(SIGQUIT, savedQuit);
   restoreSignal(SIGINT, savedInterrupt);
 }
 
 bool PosixSystem::standardOutputIsConsole() {
   return isatty(STDOUT_FILENO) == 1;
-}
-
-void PosixSystem::switchOffBreakChecking() {
-  ignoreSignal(SIGQUIT, &savedQuit);
-}
-
-void PosixSystem::restoreBreakChecking() {
-  restoreSignal(SIGQUIT, savedQuit);
 }

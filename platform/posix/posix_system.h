@@ -8,15 +8,11 @@
 // reader that goes away (SIGPIPE) must not end the run either.
 class PosixSystem final : public System {
  public:
-  SystemVersion systemVersion() override;
   std::string_view environmentEntry(int index) override;
-  void writeMessageCharacter(char character) override;
   void writeOutputByte(char byte) override;
   void takeOverInterrupts() override;
   void restoreInterrupts() override;
   bool standardOutputIsConsole() override;
-  void switchOffBreakChecking() override;
-  void restoreBreakChecking() override;
 
  private:
   struct sigaction savedInterrupt {};

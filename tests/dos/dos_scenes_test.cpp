@@ -18,6 +18,7 @@
 #include "tests/dos/scenes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fake_system.h"
 #include "tests/support/required_tool.h"
 
 namespace {
@@ -32,22 +33,6 @@ TimeOfDay toTimeOfDay(FixedTime time) {
                    static_cast<std::uint8_t>(time.second),
                    static_cast<std::uint8_t>(time.hundredths)};
 }
-
-// A system on which standard output is the console, for the screen the run should draw.
-class ConsoleSystem final : public System {
- public:
-  SystemVersion systemVersion() override { return {5, 0}; }
-  std::string_view environmentEntry(int) override { return {}; }
-  void writeMessageCharacter(char character) override { written += character; }
-  void writeOutputByte(char byte) override { written += byte; }
-  void takeOverInterrupts() override {}
-  void restoreInterrupts() override {}
-  bool standardOutputIsConsole() override { return true; }
-  void switchOffBreakChecking() override {}
-  void restoreBreakChecking() override {}
-
-  std::string written;
-};
 
 const QuotationEntry& entryAt(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
@@ -224,11 +209,11 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
 
   GridDisplay grid(before, monochrome);
   Screen screen(grid);
-  ConsoleSystem system;
+  FakeSystem system;
+  system.console = true;
   FixedClock clock(toTimeOfDay(scene.time));
-  const ProgramEnd end = runProgram(system, clock, screen);
-  ASSERT_TRUE(end.hasStatus);
-  ASSERT_EQ(system.written, "");
+  runProgram(system, clock, screen);
+  ASSERT_EQ(system.outputBytes, "");
   const Probe& expected = grid.screen();
 
   EXPECT_EQ(after.mode, expected.mode);

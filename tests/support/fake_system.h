@@ -1,7 +1,7 @@
 #pragma once
 
-// A System, Clock and Console for tests of the run's logic: they record every call in one log,
-// and every byte.
+// A System, Clock and Console for tests and benchmarks of the run's logic. Given a CallLog, they
+// record every call in it, in order; the system also keeps every byte written.
 
 #include <string>
 #include <string_view>
@@ -22,46 +22,39 @@ struct CallLog {
 
 class FakeSystem final : public System {
  public:
-  explicit FakeSystem(CallLog& log) : log_(log) {}
+  FakeSystem() = default;
+  explicit FakeSystem(CallLog& log) : log_(&log) {}
 
-  SystemVersion version{5, 0};
   std::vector<std::string> environment;
   bool console = false;
   bool writesFail = false;
 
-  std::string outputBytes;   // what reached standard output
-  std::string messageBytes;  // what went through the character output
+  std::string outputBytes;  // what reached standard output
   int outputWriteCalls = 0;
 
-  SystemVersion systemVersion() override {
-    log_.add("systemVersion");
-    return version;
-  }
   std::string_view environmentEntry(int index) override {
-    log_.add("environmentEntry");
+    record("environmentEntry");
     const auto i = static_cast<std::size_t>(index);
     return i < environment.size() ? std::string_view(environment[i]) : std::string_view();
   }
-  void writeMessageCharacter(char character) override {
-    log_.add("writeMessageCharacter");
-    messageBytes.push_back(character);
-  }
   void writeOutputByte(char byte) override {
-    log_.add("writeOutputByte");
+    record("writeOutputByte");
     ++outputWriteCalls;
     if (!writesFail) outputBytes.push_back(byte);
   }
-  void takeOverInterrupts() override { log_.add("takeOverInterrupts"); }
-  void restoreInterrupts() override { log_.add("restoreInterrupts"); }
+  void takeOverInterrupts() override { record("takeOverInterrupts"); }
+  void restoreInterrupts() override { record("restoreInterrupts"); }
   bool standardOutputIsConsole() override {
-    log_.add("standardOutputIsConsole");
+    record("standardOutputIsConsole");
     return console;
   }
-  void switchOffBreakChecking() override { log_.add("switchOffBreakChecking"); }
-  void restoreBreakChecking() override { log_.add("restoreBreakChecking"); }
 
  private:
-  CallLog& log_;
+  void record(std::string call) {
+    if (log_ != nullptr) log_->add(std::move(call));
+  }
+
+  CallLog* log_ = nullptr;
 };
 
 class FakeClock final : public Clock {
