@@ -2,33 +2,31 @@
 
 #include <string_view>
 
-#include "app/print_line.h"
-
 namespace {
 
 constexpr std::string_view kFloatingPointEntry = "NO87=";
 
-// The value of the first entry that begins "NO87=", less its leading spaces; empty if none.
-std::string_view floatingPointEntryValue(System& system) {
-  for (int index = 0;; ++index) {
-    const std::string_view entry = system.environmentEntry(index);
-    if (entry.empty()) return {};
-    if (entry.starts_with(kFloatingPointEntry)) {
-      // remove_prefix, not substr: substr's range check would bring in the whole of the
-      // exception machinery for one check that the prefix test already makes.
-      std::string_view value = entry;
-      value.remove_prefix(kFloatingPointEntry.size());
-      const std::size_t first = value.find_first_not_of(' ');
-      if (first == std::string_view::npos) return {};
-      value.remove_prefix(first);
-      return value;
-    }
+// Reads the entry's first bytes; an entry shorter than the prefix ends in '\0', which no prefix
+// byte matches.
+bool entryBeginsWith(System& system, std::string_view prefix) {
+  for (const char expected : prefix) {
+    if (system.nextEnvironmentByte() != expected) return false;
   }
+  return true;
 }
 
 }  // namespace
 
 void echoFloatingPointEntry(System& system, Console& output) {
-  const std::string_view value = floatingPointEntryValue(system);
-  if (!value.empty()) printLine(output, value);
+  while (system.nextEnvironmentEntry()) {
+    if (!entryBeginsWith(system, kFloatingPointEntry)) continue;
+    char byte = system.nextEnvironmentByte();
+    while (byte == ' ') byte = system.nextEnvironmentByte();
+    if (byte == '\0') return;
+    for (; byte != '\0'; byte = system.nextEnvironmentByte()) {
+      output.printText(std::string_view(&byte, 1));
+    }
+    output.endLine();
+    return;
+  }
 }

@@ -29,13 +29,15 @@ void printRun(Console& console, std::int16_t selectionNumber) {
 
 }  // namespace
 
-void runProgram(System& system, Clock& clock, Console& screen) {
-  ByteConsole bytes(system);
-  echoFloatingPointEntry(system, bytes);
+void runProgram(System& system, Clock& clock, ConsoleOutput consoleOutput) {
+  // First, so that neither Ctrl-C nor a closed pipe cuts the NO87 echo short.
   system.takeOverInterrupts();
   // The way of output is decided once: the whole run draws on this one console.
-  Console& console = system.standardOutputIsConsole() ? screen : bytes;
+  const bool onConsole = system.standardOutputIsConsole();
+  ByteConsole bytes(system);
+  Console& console = onConsole ? consoleOutput.screen : bytes;
 
+  echoFloatingPointEntry(system, onConsole ? consoleOutput.echo : bytes);
   const std::int16_t selectionNumber = drawSelectionNumber(clock);
   printRun(console, selectionNumber);
 

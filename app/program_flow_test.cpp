@@ -45,10 +45,11 @@ struct FlowRun {
   CallLog log;
   FakeSystem system{log};
   FakeConsole console{log};
+  FakeConsole echo{log, "echo."};
 
   void at(TimeOfDay time) {
     FakeClock clock(log, time);
-    runProgram(system, clock, console);
+    runProgram(system, clock, ConsoleOutput{console, echo});
   }
 };
 
@@ -98,8 +99,9 @@ TEST(ProgramFlow, StartUpDrawAndEndHappenInOrder) {
     run.system.environment = {"PATH=/bin"};
     run.at(TimeOfDay{12, 34, 56, 78});
 
-    std::vector<std::string> expected{"environmentEntry", "environmentEntry", "takeOverInterrupts",
-                                      "standardOutputIsConsole", "readTimeOfDay"};
+    // The interrupts come first: nothing cuts the NO87 echo short.
+    std::vector<std::string> expected{"takeOverInterrupts", "standardOutputIsConsole",
+                                      "readEnvironment", "readTimeOfDay"};
     if (console) {
       // Every line is text then a line end; an empty line is only the line end.
       expected.insert(expected.end(),
@@ -116,21 +118,33 @@ TEST(ProgramFlow, StartUpDrawAndEndHappenInOrder) {
   }
 }
 
-TEST(ProgramFlow, FloatingPointEntryIsEchoedAsBytesBeforeEverythingElse) {
-  for (const bool console : {false, true}) {
-    SCOPED_TRACE(console ? "console" : "redirected");
+TEST(ProgramFlow, FloatingPointEntryIsEchoedBeforeTheRunOnceTheInterruptsAreTakenOver) {
+  const std::vector<std::string> environment = {"PATH=/bin", "", "NO87=   two words "};
+  {
+    SCOPED_TRACE("redirected: as bytes");
     FlowRun run;
-    run.system.console = console;
-    run.system.environment = {"PATH=/bin", "NO87=   two words "};
+    run.system.environment = environment;
     run.at(timeDrawing(1));
-    // On the console too the echo goes to standard output, not to the screen.
-    EXPECT_EQ(run.system.outputBytes, "two words \r\n" + (console ? "" : redirectedRun(1)));
+    EXPECT_EQ(run.system.outputBytes, "two words \r\n" + redirectedRun(1));
+    EXPECT_EQ(run.echo.lines, std::vector<std::string>{""});
+    const std::vector<std::string> start(run.log.calls.begin(), run.log.calls.begin() + 4);
+    EXPECT_EQ(start, (std::vector<std::string>{"takeOverInterrupts", "standardOutputIsConsole",
+                                               "readEnvironment", "writeOutputByte"}));
+  }
+  {
+    SCOPED_TRACE("console: as the console shows standard output, not drawn with the run");
+    FlowRun run;
+    run.system.console = true;
+    run.system.environment = environment;
+    run.at(timeDrawing(1));
+    EXPECT_EQ(run.echo.lines, (std::vector<std::string>{"two words ", ""}));
+    EXPECT_EQ(run.console.lines.front(), "");
+    EXPECT_EQ(run.system.outputBytes, "");
     const auto& calls = run.log.calls;
-    EXPECT_LT(std::find(calls.begin(), calls.end(), "writeOutputByte"),
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "standardOutputIsConsole"),
+              std::find(calls.begin(), calls.end(), "echo.printText"));
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "echo.endLine"),
               std::find(calls.begin(), calls.end(), "readTimeOfDay"));
-    if (console) {
-      EXPECT_EQ(run.console.lines.front(), "");
-    }
   }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string_view>
-
 // The operating system services the run uses, one small call each: only what every system the
 // program runs on has.
 class System {
  public:
-  // The environment entry at index, as "NAME=value"; an empty view past the last entry. The view
-  // stays valid until the next call.
-  virtual std::string_view environmentEntry(int index) = 0;
+  // The environment, read once from its first entry to its last, each entry where it lies and
+  // whatever its length. nextEnvironmentEntry moves to the next entry (the first, on the first
+  // call) and says whether there is one; nextEnvironmentByte then gives that entry's bytes one at
+  // a time, and '\0' from its end on.
+  virtual bool nextEnvironmentEntry() = 0;
+  virtual char nextEnvironmentByte() = 0;
 
   // One byte to standard output as one system write. The result is not examined.
   virtual void writeOutputByte(char byte) = 0;

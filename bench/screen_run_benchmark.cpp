@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "console/screen.h"
 #include "random/fixed_clock.h"
@@ -16,12 +17,13 @@ void drawWholeRunOnScreen(benchmark::State& state, std::uint16_t cursorRow) {
   // Standard output is the console, so that the run is drawn on the screen model.
   FakeSystem system;
   system.console = true;
+  ByteConsole echo(system);
   FixedClock clock(TimeOfDay{12, 34, 56, 78});
   MemoryDisplay display(
       DisplayState{80, 25, true, false, true, cursorRow, 1, CursorShape{6, 7, true}});
   for (auto _ : state) {
     Screen screen(display);
-    runProgram(system, clock, screen);
+    runProgram(system, clock, ConsoleOutput{screen, echo});
     benchmark::ClobberMemory();
   }
 }

@@ -58,25 +58,30 @@ SystemVersion dosVersion() {
                        static_cast<std::uint8_t>(registers.ax >> 8)};
 }
 
-std::string_view DosSystem::environmentEntry(int index) {
-  const std::uint16_t segment = dos::peekWord(dos::codeSegment(), kEnvironmentSegmentOffset);
-  if (segment == 0 || index < 0) return {};
-  std::uint16_t offset = 0;
-  // Skip to the entry: each ends in a zero byte, and an empty one ends the block.
-  for (int skipped = 0; skipped < index; ++skipped) {
-    if (dos::peekByte(segment, offset) == 0) return {};
-    while (offset < kEnvironmentLimit && dos::peekByte(segment, offset) != 0) ++offset;
-    if (offset >= kEnvironmentLimit) return {};
-    ++offset;
+bool DosSystem::nextEnvironmentEntry() {
+  if (!environmentStarted_) {
+    environmentStarted_ = true;
+    environmentSegment_ = dos::peekWord(dos::codeSegment(), kEnvironmentSegmentOffset);
+    environmentOffset_ = 0;
+  } else {
+    // Past what is left of the entry, and its zero byte.
+    while (nextEnvironmentByte() != '\0') {
+    }
+    ++environmentOffset_;
   }
-  std::size_t length = 0;
-  while (length < entry_.size() && offset < kEnvironmentLimit) {
-    const char byte = static_cast<char>(dos::peekByte(segment, offset));
-    if (byte == '\0') break;
-    entry_[length++] = byte;
-    ++offset;
+  // Each entry ends in a zero byte, and an empty one ends the block.
+  if (environmentSegment_ != 0 && (environmentOffset_ >= kEnvironmentLimit ||
+                                   dos::peekByte(environmentSegment_, environmentOffset_) == 0)) {
+    environmentSegment_ = 0;
   }
-  return std::string_view(entry_.data(), length);
+  return environmentSegment_ != 0;
+}
+
+char DosSystem::nextEnvironmentByte() {
+  if (environmentSegment_ == 0 || environmentOffset_ >= kEnvironmentLimit) return '\0';
+  const char byte = static_cast<char>(dos::peekByte(environmentSegment_, environmentOffset_));
+  if (byte != '\0') ++environmentOffset_;
+  return byte;
 }
 
 void writeMessageCharacter(char character) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "app/system.h"
@@ -10,7 +9,9 @@
 // The run's system services on MS-DOS, through INT 21h.
 class DosSystem final : public System {
  public:
-  std::string_view environmentEntry(int index) override;
+  // Read where the environment lies, in a segment of its own.
+  bool nextEnvironmentEntry() override;
+  char nextEnvironmentByte() override;
   void writeOutputByte(char byte) override;
   // Ctrl-C, divide error and overflow handlers, and the system's Ctrl-Break checking off.
   void takeOverInterrupts() override;
@@ -18,8 +19,9 @@ class DosSystem final : public System {
   bool standardOutputIsConsole() override;
 
  private:
-  // A command line holds at most 127 characters, so no entry set by the shell is longer.
-  std::array<char, 256> entry_{};
+  bool environmentStarted_ = false;
+  std::uint16_t environmentSegment_ = 0;  // 0 once the last entry has been passed
+  std::uint16_t environmentOffset_ = 0;
 };
 
 // The system's version, before anything else is asked of it.

@@ -1,3 +1,4 @@
+#include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "app/version_rule.h"
 #include "console/screen.h"
@@ -31,6 +32,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
   DosClock clock;
   VideoDisplay display;
   Screen screen(display);
-  runProgram(system, clock, screen);
+  // The echo goes through the system's own output on the console too.
+  ByteConsole echo(system);
+  runProgram(system, clock, ConsoleOutput{screen, echo});
   dos::endProcess(0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
@@ -212,7 +213,8 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   FakeSystem system;
   system.console = true;
   FixedClock clock(toTimeOfDay(scene.time));
-  runProgram(system, clock, screen);
+  ByteConsole echo(system);
+  runProgram(system, clock, ConsoleOutput{screen, echo});
   ASSERT_EQ(system.outputBytes, "");
   const Probe& expected = grid.screen();
 

@@ -13,10 +13,12 @@
 
 struct CallLog {
   std::vector<std::string> calls;
-  void add(std::string call) {
-    // Consecutive writes are folded into one entry so that the order stays readable.
-    if (!calls.empty() && calls.back() == call && call.starts_with("write")) return;
-    calls.push_back(std::move(call));
+  void add(std::string_view call) {
+    // Consecutive writes, and reads of the environment, are folded into one entry so that the
+    // order stays readable.
+    const bool folded = call.starts_with("write") || call == "readEnvironment";
+    if (folded && !calls.empty() && calls.back() == call) return;
+    calls.emplace_back(call);
   }
 };
 
@@ -31,11 +33,21 @@ class FakeSystem final : public System {
 
   std::string outputBytes;  // what reached standard output
   int outputWriteCalls = 0;
+  int environmentBytesRead = 0;
 
-  std::string_view environmentEntry(int index) override {
-    record("environmentEntry");
-    const auto i = static_cast<std::size_t>(index);
-    return i < environment.size() ? std::string_view(environment[i]) : std::string_view();
+  bool nextEnvironmentEntry() override {
+    record("readEnvironment");
+    if (entry_ < environment.size() && started_) ++entry_;
+    started_ = true;
+    byte_ = 0;
+    return entry_ < environment.size();
+  }
+  char nextEnvironmentByte() override {
+    record("readEnvironment");
+    ++environmentBytesRead;
+    if (!started_ || entry_ >= environment.size()) return '\0';
+    const std::string& entry = environment[entry_];
+    return byte_ < entry.size() ? entry[byte_++] : '\0';
   }
   void writeOutputByte(char byte) override {
     record("writeOutputByte");
@@ -50,11 +62,14 @@ class FakeSystem final : public System {
   }
 
  private:
-  void record(std::string call) {
-    if (log_ != nullptr) log_->add(std::move(call));
+  void record(std::string_view call) {
+    if (log_ != nullptr) log_->add(call);
   }
 
   CallLog* log_ = nullptr;
+  bool started_ = false;
+  std::size_t entry_ = 0;
+  std::size_t byte_ = 0;
 };
 
 class FakeClock final : public Clock {
@@ -70,27 +85,28 @@ class FakeClock final : public Clock {
   TimeOfDay time_;
 };
 
-// Records the lines drawn on the screen, as text.
+// Records the lines drawn, as text; its calls are logged with the name in front.
 class FakeConsole final : public Console {
  public:
-  explicit FakeConsole(CallLog& log) : log_(log) {}
+  explicit FakeConsole(CallLog& log, std::string name = "") : log_(log), name_(std::move(name)) {}
 
   std::vector<std::string> lines{""};
   bool finished = false;
 
   void printText(std::string_view text) override {
-    log_.add("printText");
+    log_.add(name_ + "printText");
     lines.back().append(text);
   }
   void endLine() override {
-    log_.add("endLine");
+    log_.add(name_ + "endLine");
     lines.emplace_back();
   }
   void finishRun() override {
-    log_.add("finishRun");
+    log_.add(name_ + "finishRun");
     finished = true;
   }
 
  private:
   CallLog& log_;
+  std::string name_;
 };
