@@ -168,6 +168,13 @@ TEST_F(DosSessions, No87ValueIsEchoedBeforeTheRunLikeOnLinux) {
             linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Value)));
 }
 
+TEST_F(DosSessions, No87ValueLongerThanACommandLineIsEchoedWhole) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  const std::string echoed = fileText(colourResult("NO87LONG.TXT"));
+  EXPECT_EQ(echoed, std::string(kLongNo87Value) + "\r\n" + expectedRedirectedOutput(kNo87Time));
+  EXPECT_EQ(echoed, linuxOutputAt(kNo87Time, "NO87=" + std::string(kLongNo87Value)));
+}
+
 TEST_F(DosSessions, VersionBelow210WritesTheMessageAndEndsWith255) {
   EXPECT_EQ(fileText(colourResult("VER20.TXT")),
             "\r\nrun-time error R6004\r\n- DOS 2.10 or later required");
