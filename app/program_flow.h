@@ -1,19 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
 #include "app/system.h"
 #include "console/console.h"
 #include "random/clock.h"
 
-// How the process ends: with an exit status, or, on systems too old to take one, by returning to
-// the system at once.
-struct ProgramEnd {
-  bool hasStatus;
-  std::uint8_t status;
+// Standard output when it is the console: the screen the run is drawn on, and the NO87 echo,
+// which goes before the run, as the console shows standard output.
+struct ConsoleOutput {
+  Console& screen;
+  Console& echo;
 };
 
-inline constexpr std::uint8_t kVersionFailureStatus = 255;
-
-// The whole run: start-up, the header and one quotation, and the end of the run.
-ProgramEnd runProgram(System& system, Clock& clock, Console& console);
+// The whole run, once the system's version is known to do: the NO87 echo, the header and one
+// quotation, on the console or written as bytes when standard output is redirected, and the end
+// of the run. The process then ends with status 0.
+void runProgram(System& system, Clock& clock, ConsoleOutput console);

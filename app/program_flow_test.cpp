@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/fake_system.h"
 #include "quotes/quotation_collection.h"
 #include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fake_system.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ struct FlowRun {
   CallLog log;
   FakeSystem system{log};
   FakeConsole console{log};
-  ProgramEnd end{};
+  FakeConsole echo{log, "echo."};
 
   void at(TimeOfDay time) {
     FakeClock clock(log, time);
-    end = runProgram(system, clock, console);
+    runProgram(system, clock, ConsoleOutput{console, echo});
   }
 };
 
@@ -61,10 +62,7 @@ TEST(ProgramFlow, RedirectedRunWritesTheHeaderAndTheEntryAsBytes) {
     EXPECT_EQ(run.system.outputBytes, redirectedRun(number));
     // One system write per byte.
     EXPECT_EQ(run.system.outputWriteCalls, static_cast<int>(run.system.outputBytes.size()));
-    EXPECT_EQ(run.system.messageBytes, "");
     EXPECT_FALSE(run.console.finished);
-    EXPECT_TRUE(run.end.hasStatus);
-    EXPECT_EQ(run.end.status, 0);
   }
 }
 
@@ -92,7 +90,6 @@ TEST(ProgramFlow, ScreenRunDrawsTheSameLinesAndWritesNoBytes) {
   EXPECT_EQ(run.console.lines, expected);
   EXPECT_EQ(run.system.outputBytes, "");
   EXPECT_TRUE(run.console.finished);
-  EXPECT_EQ(run.end.status, 0);
 }
 
 TEST(ProgramFlow, StartUpDrawAndEndHappenInOrder) {
@@ -102,10 +99,9 @@ TEST(ProgramFlow, StartUpDrawAndEndHappenInOrder) {
     run.system.environment = {"PATH=/bin"};
     run.at(TimeOfDay{12, 34, 56, 78});
 
-    std::vector<std::string> expected{
-        "systemVersion",      "environmentEntry",        "environmentEntry",
-        "takeOverInterrupts", "standardOutputIsConsole", "switchOffBreakChecking",
-        "readTimeOfDay"};
+    // The interrupts come first: nothing cuts the NO87 echo short.
+    std::vector<std::string> expected{"takeOverInterrupts", "standardOutputIsConsole",
+                                      "readEnvironment", "readTimeOfDay"};
     if (console) {
       // Every line is text then a line end; an empty line is only the line end.
       expected.insert(expected.end(),
@@ -117,79 +113,39 @@ TEST(ProgramFlow, StartUpDrawAndEndHappenInOrder) {
     } else {
       expected.push_back("writeOutputByte");
     }
-    expected.insert(expected.end(), {"restoreBreakChecking", "restoreInterrupts"});
+    expected.push_back("restoreInterrupts");
     EXPECT_EQ(run.log.calls, expected) << "console " << console;
   }
 }
 
-TEST(ProgramFlow, FloatingPointEntryIsEchoedBeforeEverythingElse) {
-  struct Case {
-    std::vector<std::string> environment;
-    std::string echoed;
-  };
-  const std::vector<Case> cases = {
-      {{"NO87=   word"}, "word\r\n"},
-      {{"PATH=/bin", "NO87=two words "}, "two words \r\n"},
-      {{"NO87="}, ""},
-      {{"NO87=   "}, ""},
-      {{"no87=word"}, ""},
-      {{"NO87X=word"}, ""},
-      {{"XNO87=word"}, ""},
-      {{"NO87"}, ""},
-  };
-  for (const bool console : {false, true}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.environment.back());
-      FlowRun run;
-      run.system.console = console;
-      run.system.environment = c.environment;
-      run.at(timeDrawing(1));
-      // The echo goes to standard output as bytes even when the run draws on the screen.
-      EXPECT_EQ(run.system.outputBytes, c.echoed + (console ? "" : redirectedRun(1)));
-      EXPECT_EQ(run.end.status, 0);
-    }
-  }
-}
-
-TEST(ProgramFlow, VersionFailures) {
-  struct Case {
-    SystemVersion version;
-    bool hasStatus;
-    std::uint8_t status;
-    std::string message;
-  };
-  const std::string kMessage = "\r\nrun-time error R6004\r\n- DOS 2.10 or later required";
-  const std::vector<Case> cases = {
-      {{1, 25}, false, 0, ""},
-      {{2, 0}, true, 255, kMessage},
-      {{2, 9}, true, 255, kMessage},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.version.major) + "." + std::to_string(c.version.minor));
+TEST(ProgramFlow, FloatingPointEntryIsEchoedBeforeTheRunOnceTheInterruptsAreTakenOver) {
+  const std::vector<std::string> environment = {"PATH=/bin", "", "NO87=   two words "};
+  {
+    SCOPED_TRACE("redirected: as bytes");
     FlowRun run;
-    run.system.version = c.version;
-    run.system.environment = {"NO87=word"};
-    run.at(TimeOfDay{12, 34, 56, 78});
-    EXPECT_EQ(run.end.hasStatus, c.hasStatus);
-    if (c.hasStatus) {
-      EXPECT_EQ(run.end.status, c.status);
-    }
-    EXPECT_EQ(run.system.messageBytes, c.message);
-    EXPECT_EQ(run.system.outputBytes, "");
-    // Nothing else is asked of the system: no handler is installed, the clock is not read.
-    const std::vector<std::string> expectedCalls =
-        c.message.empty() ? std::vector<std::string>{"systemVersion"}
-                          : std::vector<std::string>{"systemVersion", "writeMessageCharacter"};
-    EXPECT_EQ(run.log.calls, expectedCalls);
+    run.system.environment = environment;
+    run.at(timeDrawing(1));
+    EXPECT_EQ(run.system.outputBytes, "two words \r\n" + redirectedRun(1));
+    EXPECT_EQ(run.echo.lines, std::vector<std::string>{""});
+    const std::vector<std::string> start(run.log.calls.begin(), run.log.calls.begin() + 4);
+    EXPECT_EQ(start, (std::vector<std::string>{"takeOverInterrupts", "standardOutputIsConsole",
+                                               "readEnvironment", "writeOutputByte"}));
   }
-}
-
-TEST(ProgramFlow, LowestAcceptedVersionRuns) {
-  FlowRun run;
-  run.system.version = {2, 10};
-  run.at(timeDrawing(1));
-  EXPECT_EQ(run.system.outputBytes, redirectedRun(1));
-  EXPECT_EQ(run.end.status, 0);
+  {
+    SCOPED_TRACE("console: as the console shows standard output, not drawn with the run");
+    FlowRun run;
+    run.system.console = true;
+    run.system.environment = environment;
+    run.at(timeDrawing(1));
+    EXPECT_EQ(run.echo.lines, (std::vector<std::string>{"two words ", ""}));
+    EXPECT_EQ(run.console.lines.front(), "");
+    EXPECT_EQ(run.system.outputBytes, "");
+    const auto& calls = run.log.calls;
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "standardOutputIsConsole"),
+              std::find(calls.begin(), calls.end(), "echo.printText"));
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "echo.endLine"),
+              std::find(calls.begin(), calls.end(), "readTimeOfDay"));
+  }
 }
 
 TEST(ProgramFlow, FailingWritesChangeNothing) {
@@ -197,8 +153,6 @@ TEST(ProgramFlow, FailingWritesChangeNothing) {
   run.system.writesFail = true;
   run.at(timeDrawing(214));
   EXPECT_EQ(run.system.outputWriteCalls, static_cast<int>(redirectedRun(214).size()));
-  EXPECT_TRUE(run.end.hasStatus);
-  EXPECT_EQ(run.end.status, 0);
   EXPECT_EQ(run.log.calls.back(), "restoreInterrupts");
 }
 

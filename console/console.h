@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// Where the run's lines go when standard output is the console: drawn on a screen rather than
-// written as bytes.
+// Where the run's lines go: drawn on a screen when standard output is the console, written as
+// bytes when it is redirected.
 class Console {
  public:
   // Draws code page 437 characters from the print position on.

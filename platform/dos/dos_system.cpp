@@ -45,7 +45,7 @@ void putBackBreakChecking() {
 
 }  // namespace
 
-SystemVersion DosSystem::systemVersion() {
+SystemVersion dosVersion() {
   dos::Registers registers;
   registers.ax = dos::functionAx(dos::kGetSystemVersion);
   dos::callDos(registers);
@@ -54,28 +54,33 @@ SystemVersion DosSystem::systemVersion() {
                        static_cast<std::uint8_t>(registers.ax >> 8)};
 }
 
-std::string_view DosSystem::environmentEntry(int index) {
-  const std::uint16_t segment = dos::peekWord(dos::codeSegment(), kEnvironmentSegmentOffset);
-  if (segment == 0 || index < 0) return {};
-  std::uint16_t offset = 0;
-  // Skip to the entry: each ends in a zero byte, and an empty one ends the block.
-  for (int skipped = 0; skipped < index; ++skipped) {
-    if (dos::peekByte(segment, offset) == 0) return {};
-    while (offset < kEnvironmentLimit && dos::peekByte(segment, offset) != 0) ++offset;
-    if (offset >= kEnvironmentLimit) return {};
-    ++offset;
+bool DosSystem::nextEnvironmentEntry() {
+  if (!environmentStarted_) {
+    environmentStarted_ = true;
+    environmentSegment_ = dos::peekWord(dos::codeSegment(), kEnvironmentSegmentOffset);
+    environmentOffset_ = 0;
+  } else {
+    // Past what is left of the entry, and its zero byte.
+    while (nextEnvironmentByte() != '\0') {
+    }
+    ++environmentOffset_;
   }
-  std::size_t length = 0;
-  while (length < entry_.size() && offset < kEnvironmentLimit) {
-    const char byte = static_cast<char>(dos::peekByte(segment, offset));
-    if (byte == '\0') break;
-    entry_[length++] = byte;
-    ++offset;
+  // Each entry ends in a zero byte, and an empty one ends the block.
+  if (environmentSegment_ != 0 && (environmentOffset_ >= kEnvironmentLimit ||
+                                   dos::peekByte(environmentSegment_, environmentOffset_) == 0)) {
+    environmentSegment_ = 0;
   }
-  return std::string_view(entry_.data(), length);
+  return environmentSegment_ != 0;
 }
 
-void DosSystem::writeMessageCharacter(char character) {
+char DosSystem::nextEnvironmentByte() {
+  if (environmentSegment_ == 0 || environmentOffset_ >= kEnvironmentLimit) return '\0';
+  const char byte = static_cast<char>(dos::peekByte(environmentSegment_, environmentOffset_));
+  if (byte != '\0') ++environmentOffset_;
+  return byte;
+}
+
+void writeMessageCharacter(char character) {
   dos::Registers registers;
   registers.ax = dos::functionAx(dos::kDirectConsoleOutput);
   registers.dx = static_cast<std::uint8_t>(character);
@@ -99,9 +104,19 @@ void DosSystem::takeOverInterrupts() {
   dos::setInterruptVector(dos::kCtrlCInterrupt, handlerAddress(ctrlCHandler));
   dos::setInterruptVector(dos::kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
   dos::setInterruptVector(dos::kOverflowInterrupt, handlerAddress(overflowHandler));
+
+  dos::Registers registers;
+  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
+  dos::callDos(registers);
+  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
+  saved.breakCheckingSaved = true;
+  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
+  registers.dx = 0;
+  dos::callDos(registers);
 }
 
 void DosSystem::restoreInterrupts() {
+  putBackBreakChecking();
   putBackInterrupts();
 }
 
@@ -113,21 +128,6 @@ bool DosSystem::standardOutputIsConsole() {
   if (registers.carry) return false;
   // For a disk file the low bits are the drive number, so the device bit comes first.
   return (registers.dx & kCharacterDevice) != 0 && (registers.dx & kConsoleInputOrOutput) != 0;
-}
-
-void DosSystem::switchOffBreakChecking() {
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
-  dos::callDos(registers);
-  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
-  saved.breakCheckingSaved = true;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
-  registers.dx = 0;
-  dos::callDos(registers);
-}
-
-void DosSystem::restoreBreakChecking() {
-  putBackBreakChecking();
 }
 
 extern "C" void dosAbandonRun() {

@@ -1,28 +1,34 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "app/system.h"
+#include "app/version_rule.h"
 #include "platform/dos/bios_calls.h"
 
 // The run's system services on MS-DOS, through INT 21h.
 class DosSystem final : public System {
  public:
-  SystemVersion systemVersion() override;
-  std::string_view environmentEntry(int index) override;
-  void writeMessageCharacter(char character) override;
+  // Read where the environment lies, in a segment of its own.
+  bool nextEnvironmentEntry() override;
+  char nextEnvironmentByte() override;
   void writeOutputByte(char byte) override;
+  // Ctrl-C, divide error and overflow handlers, and the system's Ctrl-Break checking off.
   void takeOverInterrupts() override;
   void restoreInterrupts() override;
   bool standardOutputIsConsole() override;
-  void switchOffBreakChecking() override;
-  void restoreBreakChecking() override;
 
  private:
-  // A command line holds at most 127 characters, so no entry set by the shell is longer.
-  std::array<char, 256> entry_{};
+  bool environmentStarted_ = false;
+  std::uint16_t environmentSegment_ = 0;  // 0 once the last entry has been passed
+  std::uint16_t environmentOffset_ = 0;
 };
+
+// The system's version, before anything else is asked of it.
+SystemVersion dosVersion();
+
+// One character through the system's own character output (the version failure message).
+void writeMessageCharacter(char character);
 
 // Puts back what the run changed and ends it with the failure status: for a divide error, which
 // cannot be returned from.

@@ -1,4 +1,6 @@
+#include "app/byte_console.h"
 #include "app/program_flow.h"
+#include "app/version_rule.h"
 #include "console/screen.h"
 #include "platform/dos/bios_calls.h"
 #include "platform/dos/dos_clock.h"
@@ -16,11 +18,22 @@ extern "C" [[noreturn]] void dosProgramStart() {
     (*constructor)();
   }
 
+  switch (versionVerdict(dosVersion())) {
+    case VersionVerdict::kReturnAtOnce:
+      dos::returnToSystem();
+    case VersionVerdict::kRefused:
+      for (const char character : kVersionFailureMessage) writeMessageCharacter(character);
+      dos::endProcess(kVersionFailureStatus);
+    case VersionVerdict::kRuns:
+      break;
+  }
+
   DosSystem system;
   DosClock clock;
   VideoDisplay display;
   Screen screen(display);
-  const ProgramEnd end = runProgram(system, clock, screen);
-  if (!end.hasStatus) dos::returnToSystem();
-  dos::endProcess(end.status);
+  // The echo goes through the system's own output on the console too.
+  ByteConsole echo(system);
+  runProgram(system, clock, ConsoleOutput{screen, echo});
+  dos::endProcess(0);
 }

@@ -1,13 +1,23 @@
+#include <unistd.h>
+
 #include "app/program_flow.h"
+#include "platform/posix/echo_console.h"
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_system.h"
 #include "platform/posix/terminal_console.h"
 
+namespace {
+
+// In static storage rather than on the stack: the consoles hold the terminal's output buffers.
+PosixSystem posixSystem;
+PosixClock posixClock;
+// Used only when standard output is a terminal, and untouched until the first line.
+TerminalConsole terminalScreen;
+EchoConsole terminalEcho(STDOUT_FILENO);
+
+}  // namespace
+
 int main() {
-  PosixSystem system;
-  PosixClock clock;
-  // Used only when standard output is a terminal, and untouched until the first line.
-  TerminalConsole console;
-  const ProgramEnd end = runProgram(system, clock, console);
-  return end.hasStatus ? end.status : 0;
+  runProgram(posixSystem, posixClock, ConsoleOutput{terminalScreen, terminalEcho});
+  return 0;
 }

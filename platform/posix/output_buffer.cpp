@@ -1,14 +1,36 @@
 #include "platform/posix/output_buffer.h"
 
 #include <errno.h>
+#include <poll.h>
 #include <unistd.h>
+
+namespace {
+
+// Waits until fd takes bytes again; false when waiting itself fails.
+bool waitUntilWritable(int fd) {
+  pollfd output{fd, POLLOUT, 0};
+  for (;;) {
+    const int ready = poll(&output, 1, -1);
+    if (ready > 0) return (output.revents & POLLNVAL) == 0;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+}  // namespace
 
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    // A non-blocking output that is full (a pipe, or a terminal held by Ctrl-S): no byte is lost
+    // while a reader lives. When the reader is gone, the next write fails for good.
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd)) continue;
+    // Any other failure is not examined: the device has failed, and the run goes on.
+    return;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Writes all of the bytes, going on after a signal or a short write; stops quietly when the
-// device fails. Safe in a signal handler.
+// Writes all of the bytes, going on after a signal or a short write, and waiting while a
+// non-blocking output is full; stops quietly when the device fails. Safe in a signal handler.
 void writeAll(int fd, std::string_view bytes);
 
 // Collects what is drawn so that a whole line reaches the terminal in one write.

@@ -1,76 +1,52 @@
 #include "platform/posix/posix_system.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <string_view>
+
+#include "platform/posix/output_buffer.h"
 
 extern char** environ;
 
-namespace {
-
-// Every version of this system meets the run's minimum.
-constexpr SystemVersion kPosixVersion{255, 255};
-
-void ignoreSignal(int signalNumber, struct sigaction* saved) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(signalNumber, &ignore, saved);
-}
-
-// Blocked first, so that a signal in the last moments of the run stays pending and dies with the
-// process instead of ending it under its old disposition.
-void restoreSignal(int signalNumber, const struct sigaction& saved) {
-  sigset_t blocked;
-  sigemptyset(&blocked);
-  sigaddset(&blocked, signalNumber);
-  sigprocmask(SIG_BLOCK, &blocked, nullptr);
-  sigaction(signalNumber, &saved, nullptr);
-}
-
-void writeByte(char byte) {
-  // Like the system the program was made for, a failed write goes unnoticed.
-  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, &byte, 1);
-}
-
-}  // namespace
-
-SystemVersion PosixSystem::systemVersion() {
-  return kPosixVersion;
-}
-
-std::string_view PosixSystem::environmentEntry(int index) {
-  if (environ == nullptr) return {};
-  for (int i = 0; i < index; ++i) {
-    if (environ[i] == nullptr) return {};
+bool PosixSystem::nextEnvironmentEntry() {
+  if (!environmentStarted_) {
+    environmentStarted_ = true;
+    entry_ = environ;
+  } else if (entry_ != nullptr && *entry_ != nullptr) {
+    ++entry_;
   }
-  return environ[index] == nullptr ? std::string_view{} : std::string_view{environ[index]};
+  // An empty string is an entry like any other; only the null pointer ends the list.
+  byte_ = entry_ == nullptr ? nullptr : *entry_;
+  return byte_ != nullptr;
 }
 
-void PosixSystem::writeMessageCharacter(char character) {
-  writeByte(character);
+char PosixSystem::nextEnvironmentByte() {
+  if (byte_ == nullptr || *byte_ == '\0') return '\0';
+  return *byte_++;
 }
 
 void PosixSystem::writeOutputByte(char byte) {
-  writeByte(byte);
+  // Write errors are ignored; the status is always 0.
+  writeAll(STDOUT_FILENO, std::string_view(&byte, 1));
 }
 
 void PosixSystem::takeOverInterrupts() {
-  ignoreSignal(SIGINT, &savedInterrupt);
-  ignoreSignal(SIGPIPE, &savedBrokenPipe);
+  // Blocked, all in one call, rather than ignored one by one: a signal that comes during the run
+  // stays pending and dies with the process, which therefore never ends by it.
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (const int signalNumber : {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ}) {
+    sigaddset(&interrupts, signalNumber);
+  }
+  sigprocmask(SIG_BLOCK, &interrupts, nullptr);
 }
 
 void PosixSystem::restoreInterrupts() {
-  restoreSignal(SIGPIPE, savedBrokenPipe);
-  restoreSignal(SIGINT, savedInterrupt);
+  // Nothing to put back: the signals stay blocked to the end. Unblocked, one that came during the
+  // run would end the process with a failure status after all.
 }
 
 bool PosixSystem::standardOutputIsConsole() {
   return isatty(STDOUT_FILENO) == 1;
-}
-
-void PosixSystem::switchOffBreakChecking() {
-  ignoreSignal(SIGQUIT, &savedQuit);
-}
-
-void PosixSystem::restoreBreakChecking() {
-  restoreSignal(SIGQUIT, savedQuit);
 }

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <signal.h>
-
 #include "app/system.h"
 
-// The run's system services on Linux. Ctrl-C is SIGINT, Ctrl-Break is Ctrl-\ (SIGQUIT), and a
-// reader that goes away (SIGPIPE) must not end the run either.
+// The run's system services on Linux. Ctrl-C is SIGINT and Ctrl-Break is Ctrl-\ (SIGQUIT); a
+// reader that goes away (SIGPIPE) and a file-size limit (SIGXFSZ) must not end the run either.
 class PosixSystem final : public System {
  public:
-  SystemVersion systemVersion() override;
-  std::string_view environmentEntry(int index) override;
-  void writeMessageCharacter(char character) override;
+  bool nextEnvironmentEntry() override;
+  char nextEnvironmentByte() override;
   void writeOutputByte(char byte) override;
   void takeOverInterrupts() override;
   void restoreInterrupts() override;
   bool standardOutputIsConsole() override;
-  void switchOffBreakChecking() override;
-  void restoreBreakChecking() override;
 
  private:
-  struct sigaction savedInterrupt {};
-  struct sigaction savedBrokenPipe {};
-  struct sigaction savedQuit {};
+  bool environmentStarted_ = false;
+  char** entry_ = nullptr;
+  const char* byte_ = nullptr;
 };

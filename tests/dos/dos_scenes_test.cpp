@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
@@ -18,6 +19,7 @@
 #include "tests/dos/scenes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fake_system.h"
 #include "tests/support/required_tool.h"
 
 namespace {
@@ -32,22 +34,6 @@ TimeOfDay toTimeOfDay(FixedTime time) {
                    static_cast<std::uint8_t>(time.second),
                    static_cast<std::uint8_t>(time.hundredths)};
 }
-
-// A system on which standard output is the console, for the screen the run should draw.
-class ConsoleSystem final : public System {
- public:
-  SystemVersion systemVersion() override { return {5, 0}; }
-  std::string_view environmentEntry(int) override { return {}; }
-  void writeMessageCharacter(char character) override { written += character; }
-  void writeOutputByte(char byte) override { written += byte; }
-  void takeOverInterrupts() override {}
-  void restoreInterrupts() override {}
-  bool standardOutputIsConsole() override { return true; }
-  void switchOffBreakChecking() override {}
-  void restoreBreakChecking() override {}
-
-  std::string written;
-};
 
 const QuotationEntry& entryAt(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
@@ -182,6 +168,13 @@ TEST_F(DosSessions, No87ValueIsEchoedBeforeTheRunLikeOnLinux) {
             linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Value)));
 }
 
+TEST_F(DosSessions, No87ValueLongerThanACommandLineIsEchoedWhole) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  const std::string echoed = fileText(colourResult("NO87LONG.TXT"));
+  EXPECT_EQ(echoed, std::string(kLongNo87Value) + "\r\n" + expectedRedirectedOutput(kNo87Time));
+  EXPECT_EQ(echoed, linuxOutputAt(kNo87Time, "NO87=" + std::string(kLongNo87Value)));
+}
+
 TEST_F(DosSessions, VersionBelow210WritesTheMessageAndEndsWith255) {
   EXPECT_EQ(fileText(colourResult("VER20.TXT")),
             "\r\nrun-time error R6004\r\n- DOS 2.10 or later required");
@@ -224,11 +217,12 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
 
   GridDisplay grid(before, monochrome);
   Screen screen(grid);
-  ConsoleSystem system;
+  FakeSystem system;
+  system.console = true;
   FixedClock clock(toTimeOfDay(scene.time));
-  const ProgramEnd end = runProgram(system, clock, screen);
-  ASSERT_TRUE(end.hasStatus);
-  ASSERT_EQ(system.written, "");
+  ByteConsole echo(system);
+  runProgram(system, clock, ConsoleOutput{screen, echo});
+  ASSERT_EQ(system.outputBytes, "");
   const Probe& expected = grid.screen();
 
   EXPECT_EQ(after.mode, expected.mode);

@@ -57,6 +57,8 @@ std::vector<std::string> colourSessionLines(int imageParagraphs) {
   lines.push_back("SET NO87=" + std::string(kNo87Value));
   lines.push_back(fixTime(kNo87Time));
   lines.push_back("QUIP > NO87.TXT");
+  lines.push_back("SET NO87=" + std::string(kLongNo87Value));
+  lines.push_back("QUIP > NO87LONG.TXT");
   lines.push_back("SET NO87=");
   lines.push_back("QUIP > NO87REF.TXT");
 

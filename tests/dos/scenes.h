@@ -3,6 +3,7 @@
 // The scenes of the DOSBox sessions: what the session runs, and what the tests then check.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct FixedTime {
@@ -33,9 +34,24 @@ inline constexpr std::array kRedirectedScenes{
     RedirectedScene{"CTRLC", {6, 30, 15, 42}, "QUIP", true},
 };
 
-// The NO87 scene: QUIP.COM run with NO87 set to this value.
+// The NO87 scenes: QUIP.COM run with NO87 set to this value, and to one longer than a command
+// line (which the session sets from its batch file).
 inline constexpr std::string_view kNo87Value = "   word";
 inline constexpr FixedTime kNo87Time{9, 8, 7, 6};
+
+inline constexpr std::size_t kLongNo87Length = 300;
+constexpr std::array<char, kLongNo87Length> longNo87Characters() {
+  constexpr std::string_view kCharacters =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::array<char, kLongNo87Length> characters{};
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    characters[i] = kCharacters[i % kCharacters.size()];
+  }
+  return characters;
+}
+inline constexpr std::array<char, kLongNo87Length> kLongNo87Characters = longNo87Characters();
+inline constexpr std::string_view kLongNo87Value(kLongNo87Characters.data(),
+                                                 kLongNo87Characters.size());
 
 // QUIP.COM on MS-DOS 2.10, the oldest version it runs on, at this time.
 inline constexpr FixedTime kOldestVersionTime{2, 10, 0, 0};

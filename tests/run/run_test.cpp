@@ -7,11 +7,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "quotes/quotation_collection.h"
 #include "random/fixed_clock.h"
 #include "random/selection_draw.h"
+#include "tests/run/system_call_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/required_tool.h"
@@ -38,19 +44,12 @@ class RunTest : public testing::Test {
   }
 };
 
-// True once the process sits in a write(1, ...) that cannot finish: the middle of its output.
-bool waitUntilBlockedWritingOutput(pid_t pid) {
-  const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    if (std::FILE* file = std::fopen(path.c_str(), "r")) {
-      char buffer[64] = {};
-      const bool read = std::fgets(buffer, sizeof buffer, file) != nullptr;
-      std::fclose(file);
-      if (read && std::string(buffer).starts_with("1 0x1 ")) return true;
-    }
-    usleep(5'000);
-  }
-  return false;
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
 }
 
 struct FrozenTime {
@@ -163,6 +162,124 @@ TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheRunChangeNothing) {
   ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(output, std::string(kPrefill, '#') + redirectedRun(166));
+}
+
+// An echo longer than the pipe holds, so that the run is still in it when the pipe is full.
+const std::string kLongValue = [] {
+  std::string value;
+  for (int i = 0; value.size() < 20'000; ++i) value += "word" + std::to_string(i) + " ";
+  return value;
+}();
+
+ChildOptions withLongEcho() {
+  ChildOptions options = frozenAt("12:34:56.78");
+  options.environment.push_back("NO87=" + kLongValue);
+  return options;
+}
+
+TEST_F(RunTest, AFullNonBlockingPipeGetsTheWholeRunOnceDrained) {
+  constexpr std::size_t kPrefill = 4096;  // the whole pipe
+  for (const bool echo : {false, true}) {
+    SCOPED_TRACE(echo ? "with a long NO87 echo" : "without NO87");
+    ChildOptions options = echo ? withLongEcho() : frozenAt("12:34:56.78");
+    options.nonBlockingOutput = true;
+    RunningChild child = startChildWithPipe(kProgram, options, kPrefill);
+    // Every write would fail with EAGAIN now; the program waits for the reader instead.
+    EXPECT_TRUE(waitUntilPollingOutput(child.pid)) << "the program did not wait for the pipe";
+
+    const std::string output = readAll(child.outputReadEnd);
+    close(child.outputReadEnd);
+    const ChildResult result = waitForChild(child);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(output,
+              std::string(kPrefill, '#') + (echo ? kLongValue + "\r\n" : "") + redirectedRun(166));
+  }
+}
+
+TEST_F(RunTest, AFileSizeLimitCutsTheOutputNotTheRun) {
+  const std::string full = kLongValue + "\r\n" + redirectedRun(166);
+  // The shell's ulimit -f counts in blocks of 512 bytes.
+  for (const auto& [blocks, kept] :
+       {std::pair{"0", std::size_t{0}}, std::pair{"1", std::size_t{512}}}) {
+    SCOPED_TRACE(std::string("ulimit -f ") + blocks);
+    ChildOptions options = withLongEcho();
+    const std::string file = scratchFile("out");
+    options.arguments = {"-c", std::string("ulimit -f ") + blocks + " && exec \"$0\" > \"$1\"",
+                         kProgram, file};
+    const ChildResult result = runChild("/bin/sh", options);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    const std::optional<std::string> written = readFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, full.substr(0, kept));
+  }
+}
+
+// A run held in the first write of its NO87 echo by a pipe that is full from the start.
+RunningChild startHeldInTheEcho() {
+  constexpr std::size_t kPrefill = 4096;
+  RunningChild child = startChildWithPipe(kProgram, withLongEcho(), kPrefill);
+  EXPECT_TRUE(waitUntilBlockedWritingOutput(child.pid));
+  return child;
+}
+
+TEST_F(RunTest, AReaderThatGoesAwayDuringTheEchoDoesNotEndTheRun) {
+  RunningChild child = startHeldInTheEcho();
+  close(child.outputReadEnd);
+  const ChildResult result = waitForChild(child);
+  ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+}
+
+TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheEchoChangeNothing) {
+  RunningChild child = startHeldInTheEcho();
+  for (int i = 0; i < 3; ++i) {
+    kill(child.pid, SIGINT);
+    kill(child.pid, SIGQUIT);
+  }
+  usleep(50'000);
+  int status = 0;
+  EXPECT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the signals ended the run";
+
+  const std::string output = readAll(child.outputReadEnd);
+  close(child.outputReadEnd);
+  const ChildResult result = waitForChild(child);
+  ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(output, std::string(4096, '#') + kLongValue + "\r\n" + redirectedRun(166));
+}
+
+TEST_F(RunTest, No87IsFoundAnywhereInTheEnvironmentAndEchoedAsRawBytes) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // entries ahead of NO87
+    std::string value;
+  };
+  std::vector<std::string> many;
+  for (int i = 0; i < 100'000; ++i) {
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "V%d=1", i);
+    many.emplace_back(entry);
+  }
+  const std::vector<Case> cases = {
+      {"after an empty string", {"", "A=1", ""}, "abc"},
+      {"after 100,000 variables", many, "last"},
+      {"control and high bytes, unchanged", {}, "\x1b]0;title\a\x1b[2J\r\t\xCD\xC3\xA9\x7F"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChildOptions options = frozenAt("00:00:00.01");
+    options.environment.insert(options.environment.end(), c.before.begin(), c.before.end());
+    options.environment.push_back("NO87=" + c.value);
+    const ChildResult result = runChild(kProgram, options);
+    ASSERT_TRUE(result.exited);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput, c.value + "\r\n" + redirectedRun(36));
+  }
 }
 
 }  // namespace

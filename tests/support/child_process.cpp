@@ -35,6 +35,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   signal(SIGINT, SIG_DFL);
   signal(SIGQUIT, SIG_DFL);
   signal(SIGPIPE, SIG_DFL);
+  signal(SIGXFSZ, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -111,6 +112,7 @@ RunningChild startChildWithPipe(const std::string& program, const ChildOptions& 
       return {};
     }
   }
+  if (options.nonBlockingOutput) fcntl(output[1], F_SETFL, O_NONBLOCK);
   const pid_t pid = fork();
   if (pid == 0) execChild(program, options, output[1], error[1]);
   close(output[1]);

@@ -20,7 +20,8 @@ struct ChildOptions {
   std::vector<std::string> arguments;    // after the program's own name
   std::vector<std::string> environment;  // the child's whole environment, "NAME=value"
   enum class Output { kCapture, kFile, kDevFull, kClosed } output = Output::kCapture;
-  std::string outputFile;  // for kFile
+  std::string outputFile;          // for kFile
+  bool nonBlockingOutput = false;  // for startChildWithPipe: the pipe's write end is O_NONBLOCK
 };
 
 // The environment for a run with the clock frozen at the given UTC time of day
