@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
   fail "cmake --install failed: $(cat "$scratch/install.log")"
 
 files=(games/quipfolio share/man/man6/quipfolio.6.gz share/doc/quipfolio/README.md
-  share/doc/quipfolio/copyright share/doc/quipfolio/changelog.gz)
+  share/doc/quipfolio/copyright share/doc/quipfolio/changelog.gz share/lintian/overrides/quipfolio)
 if [ "$with_dos_program" = 1 ]; then
   files+=(share/quipfolio/QUIP.COM share/quipfolio/QUIP.ZIP)
   cmp -s "$build/QUIP.ZIP" "$prefix/share/quipfolio/QUIP.ZIP" ||
