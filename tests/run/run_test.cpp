@@ -203,7 +203,10 @@ TEST_F(RunTest, AFileSizeLimitCutsTheOutputNotTheRun) {
   for (const auto& [blocks, kept] :
        {std::pair{"0", std::size_t{0}}, std::pair{"1", std::size_t{512}}}) {
     SCOPED_TRACE(std::string("ulimit -f ") + blocks);
-    ChildOptions options = withLongEcho();
+    // No faked clock here: libfaketime writes a semaphore file as it starts, which the limit
+    // would stop, and what the limit keeps lies wholly within the echo anyway.
+    ChildOptions options;
+    options.environment = {"NO87=" + kLongValue};
     const std::string file = scratchFile("out");
     options.arguments = {"-c", std::string("ulimit -f ") + blocks + " && exec \"$0\" > \"$1\"",
                          kProgram, file};
