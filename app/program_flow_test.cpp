@@ -7,9 +7,9 @@
 
 #include "app/fake_system.h"
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/program_flow.h"
 #include "console/screen.h"
-#include "random/fixed_clock.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_display.h"
 
 namespace {

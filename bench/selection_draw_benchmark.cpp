@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

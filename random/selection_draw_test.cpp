@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "random/draw_reference.h"
-#include "random/fixed_clock.h"
 #include "random/random_generator.h"
 #include "random/time_value.h"
+#include "tests/support/draw_reference.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 

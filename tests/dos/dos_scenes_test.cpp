@@ -11,13 +11,13 @@
 #include "app/program_flow.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
 #include "tests/dos/scenes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "tests/terminal/terminal_run.h"
 
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 
