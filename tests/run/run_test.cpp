@@ -15,6 +15,7 @@
 #include "tests/support/expected_run.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
+#include "tests/support/worked_draws.h"
 
 namespace {
 
@@ -53,25 +54,13 @@ bool waitUntilBlockedWritingOutput(pid_t pid) {
   return false;
 }
 
-struct FrozenTime {
-  const char* timeOfDay;
-  TimeOfDay time;
-  std::int16_t selectionNumber;
-};
-
-constexpr FrozenTime kFrozenTimes[] = {
-    {"00:00:00.00", {0, 0, 0, 0}, 33},      {"00:00:00.01", {0, 0, 0, 1}, 36},
-    {"00:00:01.00", {0, 0, 1, 0}, 33},      {"12:34:56.78", {12, 34, 56, 78}, 166},
-    {"12:34:56.79", {12, 34, 56, 79}, 166}, {"23:59:59.99", {23, 59, 59, 99}, 169},
-};
-
 TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
-  for (const FrozenTime& frozen : kFrozenTimes) {
-    SCOPED_TRACE(frozen.timeOfDay);
-    FixedClock clock(frozen.time);
-    ASSERT_EQ(drawSelectionNumber(clock), frozen.selectionNumber);
+  for (const WorkedDraw& draw : kWorkedDraws) {
+    SCOPED_TRACE(timeOfDayText(draw.time));
+    FixedClock clock(draw.time);
+    ASSERT_EQ(drawSelectionNumber(clock), draw.selectionNumber);
 
-    ChildOptions options = frozenAt(frozen.timeOfDay);
+    ChildOptions options = frozenAt(timeOfDayText(draw.time));
     options.output = ChildOptions::Output::kFile;
     options.outputFile = scratchFile("out");
     const ChildResult result = runChild(kProgram, options);
@@ -88,7 +77,7 @@ TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
     }
     std::fclose(file);
     std::filesystem::remove(options.outputFile);
-    EXPECT_EQ(written, redirectedRun(frozen.selectionNumber));
+    EXPECT_EQ(written, redirectedRun(draw.selectionNumber));
   }
 }
 
