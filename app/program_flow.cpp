@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/print_line.h"
+#include "console/text_slice.h"
 #include "quotes/quotation_collection.h"
 #include "random/selection_draw.h"
 
@@ -25,11 +26,8 @@ std::string_view floatingPointEntryValue(System& system) {
   for (int index = 0;; ++index) {
     const std::string_view entry = system.environmentEntry(index);
     if (entry.empty()) return {};
-    if (entry.starts_with(kFloatingPointEntry)) {
-      // remove_prefix, not substr: substr's range check would bring in the whole of the
-      // exception machinery for one check that the prefix test already makes.
-      std::string_view value = entry;
-      value.remove_prefix(kFloatingPointEntry.size());
+    if (startsWith(entry, kFloatingPointEntry)) {
+      std::string_view value = textSlice(entry, kFloatingPointEntry.size());
       const std::size_t first = value.find_first_not_of(' ');
       if (first == std::string_view::npos) return {};
       value.remove_prefix(first);

@@ -1,5 +1,7 @@
 #include "console/screen.h"
 
+#include "console/text_slice.h"
+
 namespace {
 
 constexpr std::uint8_t kOneLineCursor = 7;
@@ -68,7 +70,7 @@ void Screen::printText(std::string_view text) {
     // The move after the last column waits for the next character.
     if (column_ > columns_) moveToNextRow();
     const std::size_t room = static_cast<std::size_t>(columns_ - column_ + 1);
-    const std::string_view piece = text.substr(0, room);
+    const std::string_view piece = textSlice(text, 0, room);
     display_.storeCells(row_, column_, piece, kNormalAttribute);
     column_ = static_cast<std::uint16_t>(column_ + piece.size());
     text.remove_prefix(piece.size());

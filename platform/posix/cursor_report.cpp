@@ -1,5 +1,7 @@
 #include "platform/posix/cursor_report.h"
 
+#include "console/text_slice.h"
+
 namespace {
 
 // Reads a decimal number of 1 to 5 digits, no larger than 65535, from the front of text.
@@ -16,7 +18,7 @@ std::optional<std::uint16_t> takeNumber(std::string_view& text) {
 }
 
 std::optional<CursorPosition> parseAt(std::string_view text) {
-  if (!text.starts_with("\x1b[")) return std::nullopt;
+  if (!startsWith(text, "\x1b[")) return std::nullopt;
   text.remove_prefix(2);
   const std::optional<std::uint16_t> row = takeNumber(text);
   if (!row || !text.starts_with(';')) return std::nullopt;

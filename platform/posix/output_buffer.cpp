@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include "console/text_slice.h"
+
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -17,7 +19,7 @@ void OutputBuffer::append(std::string_view bytes) {
     if (size_ == bytes_.size()) flush();
     const std::size_t room = bytes_.size() - size_;
     const std::size_t count = bytes.size() < room ? bytes.size() : room;
-    bytes.copy(bytes_.data() + size_, count);
+    copyText(textSlice(bytes, 0, count), bytes_.data() + size_);
     size_ += count;
     bytes.remove_prefix(count);
   }
