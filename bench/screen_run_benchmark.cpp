@@ -28,8 +28,7 @@ class ConsoleSystem final : public System {
 void drawWholeRunOnScreen(benchmark::State& state, std::uint16_t cursorRow) {
   ConsoleSystem system;
   FixedClock clock(TimeOfDay{12, 34, 56, 78});
-  MemoryDisplay display(
-      DisplayState{80, 25, true, false, true, cursorRow, 1, CursorShape{6, 7, true}});
+  MemoryDisplay display(DisplayState{80, 25, true, false, cursorRow, 1, CursorShape{6, 7, true}});
   for (auto _ : state) {
     Screen screen(display);
     benchmark::DoNotOptimize(runProgram(system, clock, screen));

@@ -1,4 +1,5 @@
 #include "app/program_flow.h"
+#include "console/pc_screen_policy.h"
 #include "console/screen.h"
 #include "platform/dos/bios_calls.h"
 #include "platform/dos/dos_clock.h"
@@ -19,7 +20,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
   DosSystem system;
   DosClock clock;
   VideoDisplay display;
-  Screen screen(display);
+  const PcScreenPolicy policy;
+  Screen screen(display, policy);
   const ProgramEnd end = runProgram(system, clock, screen);
   if (!end.hasStatus) dos::returnToSystem();
   dos::endProcess(end.status);

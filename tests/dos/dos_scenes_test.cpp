@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_flow.h"
+#include "console/pc_screen_policy.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
 #include "random/selection_draw.h"
@@ -223,7 +224,8 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   EXPECT_EQ(fileText(result(".LVL")), "0\r\n");
 
   GridDisplay grid(before, monochrome);
-  Screen screen(grid);
+  const PcScreenPolicy policy;
+  Screen screen(grid, policy);
   ConsoleSystem system;
   FixedClock clock(toTimeOfDay(scene.time));
   const ProgramEnd end = runProgram(system, clock, screen);
