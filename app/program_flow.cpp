@@ -68,7 +68,7 @@ ProgramEnd runProgram(System& system, Clock& clock, Console& console) {
       system.standardOutputIsConsole() ? WayOfOutput::kScreen : WayOfOutput::kRedirected;
   system.switchOffBreakChecking();
 
-  const std::int16_t selectionNumber = drawSelectionNumber(clock);
+  const std::int16_t selectionNumber = drawSelectionNumber(clock, kQuotationCount);
   Output output{system, console, way};
   printRun(output, selectionNumber);
 

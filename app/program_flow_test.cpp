@@ -23,7 +23,7 @@ TimeOfDay timeDrawing(std::int16_t selectionNumber) {
         for (std::uint8_t hundredths = 0; hundredths < 100; ++hundredths) {
           const TimeOfDay time{hour, minute, second, hundredths};
           FixedClock clock(time);
-          if (drawSelectionNumber(clock) == selectionNumber) return time;
+          if (drawSelectionNumber(clock, kQuotationCount) == selectionNumber) return time;
         }
       }
     }

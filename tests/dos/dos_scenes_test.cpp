@@ -52,12 +52,12 @@ class ConsoleSystem final : public System {
 
 const QuotationEntry& entryAt(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
-  return lookUpEntry(drawSelectionNumber(clock));
+  return lookUpEntry(drawSelectionNumber(clock, kQuotationCount));
 }
 
 std::string expectedRedirectedOutput(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
-  return redirectedRun(drawSelectionNumber(clock));
+  return redirectedRun(drawSelectionNumber(clock, kQuotationCount));
 }
 
 // The Linux program's redirected output with the clock frozen at that time of day.

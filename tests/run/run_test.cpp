@@ -58,7 +58,7 @@ TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
   for (const WorkedDraw& draw : kWorkedDraws) {
     SCOPED_TRACE(timeOfDayText(draw.time));
     FixedClock clock(draw.time);
-    ASSERT_EQ(drawSelectionNumber(clock), draw.selectionNumber);
+    ASSERT_EQ(drawSelectionNumber(clock, kQuotationCount), draw.selectionNumber);
 
     ChildOptions options = frozenAt(timeOfDayText(draw.time));
     options.output = ChildOptions::Output::kFile;

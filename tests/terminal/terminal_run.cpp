@@ -30,7 +30,8 @@ std::vector<std::string> frozenTerminalEnvironment() {
 std::vector<std::string> expectedRunLines() {
   FixedClock clock(TimeOfDay{12, 34, 56, 78});
   std::vector<std::string> lines = {"", "Quipfolio (3)", std::string(80, '\xCD'), ""};
-  for (const std::string_view line : lookUpEntry(drawSelectionNumber(clock)).lines) {
+  for (const std::string_view line :
+       lookUpEntry(drawSelectionNumber(clock, kQuotationCount)).lines) {
     lines.emplace_back(line);
   }
   return lines;
