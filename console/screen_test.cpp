@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/pc_screen_policy.h"
+#include "tests/support/case_name.h"
 #include "tests/support/memory_display.h"
 
 namespace {
@@ -278,7 +279,7 @@ TEST_P(ScreenScene, DrawsTheExpectedRows) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenScene, testing::ValuesIn(scenes()),
                          [](const testing::TestParamInfo<Scene>& param) {
-                           return "Scene" + std::to_string(param.index);
+                           return caseName(param.param.name);
                          });
 
 TEST(Screen, StoresInAttribute07hAndBlanksScrolledRowsInIt) {
@@ -421,8 +422,6 @@ INSTANTIATE_TEST_SUITE_P(
                   graphicsDisplay(40, 25),
                   {6, 7, true},
                   {6, 7, true}}),
-    [](const testing::TestParamInfo<ShapeCase>& param) {
-      return "Shape" + std::to_string(param.index);
-    });
+    [](const testing::TestParamInfo<ShapeCase>& param) { return caseName(param.param.name); });
 
 }  // namespace
