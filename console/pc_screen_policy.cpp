@@ -4,11 +4,10 @@ namespace {
 
 constexpr std::uint8_t kOneLineCursor = 7;
 constexpr std::uint8_t kOneLineMonochromeCursor = 12;
-constexpr std::uint16_t kMonochromeCursorRows = 25;
 
 bool isOrdinaryTextMode(const DisplayState& state) {
   const bool ordinaryColumns = state.columns == 80 || state.columns == 40;
-  const bool ordinaryRows = state.rows == 25 || state.rows == 43 || state.rows == 50;
+  const bool ordinaryRows = state.rows == kStandardTextRows || state.rows == 43 || state.rows == 50;
   return state.textMode && ordinaryColumns && ordinaryRows;
 }
 
@@ -38,7 +37,7 @@ DisplayState PcScreenPolicy::displayToDrawOn(Display& display, const DisplayStat
 CursorShape PcScreenPolicy::endCursorShape(const DisplayState& drawnOn) const {
   const CursorShape found = drawnOn.cursorShape;
   if (found.visible && found.startLine <= found.endLine) return found;
-  const bool monochromeLine = drawnOn.monochrome && drawnOn.rows == kMonochromeCursorRows;
+  const bool monochromeLine = drawnOn.monochrome && drawnOn.rows == kStandardTextRows;
   const std::uint8_t line = monochromeLine ? kOneLineMonochromeCursor : kOneLineCursor;
   return CursorShape{line, line, true};
 }

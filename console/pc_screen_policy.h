@@ -10,9 +10,13 @@ struct TextModeSize {
   std::uint16_t rows;
 };
 
+// The rows of every standard text mode, and of any PC text screen whose BIOS keeps no count.
+inline constexpr std::uint16_t kStandardTextRows = 25;
+
 // The size of each standard text mode that a display is switched to.
 constexpr TextModeSize textModeSize(TextMode mode) {
-  return mode == TextMode::kColour40x25 ? TextModeSize{40, 25} : TextModeSize{80, 25};
+  const std::uint16_t columns = mode == TextMode::kColour40x25 ? 40 : 80;
+  return TextModeSize{columns, kStandardTextRows};
 }
 
 // The PC text screen. An ordinary text mode (80 or 40 columns; 25, 43 or 50 rows) is used as
