@@ -38,7 +38,7 @@ void runProgram(System& system, Clock& clock, ConsoleOutput consoleOutput) {
   Console& console = onConsole ? consoleOutput.screen : bytes;
 
   echoFloatingPointEntry(system, onConsole ? consoleOutput.echo : bytes);
-  const std::int16_t selectionNumber = drawSelectionNumber(clock);
+  const std::int16_t selectionNumber = drawSelectionNumber(clock, kQuotationCount);
   printRun(console, selectionNumber);
 
   console.finishRun();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TimeOfDay timeDrawing(std::int16_t selectionNumber) {
         for (std::uint8_t hundredths = 0; hundredths < 100; ++hundredths) {
           const TimeOfDay time{hour, minute, second, hundredths};
           FixedClock clock(time);
-          if (drawSelectionNumber(clock) == selectionNumber) return time;
+          if (drawSelectionNumber(clock, kQuotationCount) == selectionNumber) return time;
         }
       }
     }

@@ -5,8 +5,8 @@
 #include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "console/screen.h"
-#include "random/fixed_clock.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_display.h"
 
 namespace {
@@ -19,8 +19,7 @@ void drawWholeRunOnScreen(benchmark::State& state, std::uint16_t cursorRow) {
   system.console = true;
   ByteConsole echo(system);
   FixedClock clock(TimeOfDay{12, 34, 56, 78});
-  MemoryDisplay display(
-      DisplayState{80, 25, true, false, true, cursorRow, 1, CursorShape{6, 7, true}});
+  MemoryDisplay display(DisplayState{80, 25, true, false, cursorRow, 1, CursorShape{6, 7, true}});
   for (auto _ : state) {
     Screen screen(display);
     runProgram(system, clock, ConsoleOutput{screen, echo});

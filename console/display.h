@@ -17,7 +17,6 @@ struct DisplayState {
   std::uint16_t rows;
   bool textMode;               // false: a graphics mode
   bool monochrome;             // a monochrome adapter
-  bool switchable;             // false: used as it is, whatever its size (a terminal)
   std::uint16_t cursorRow;     // from 1
   std::uint16_t cursorColumn;  // from 1
   CursorShape cursorShape;

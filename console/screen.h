@@ -5,32 +5,34 @@
 
 #include "console/console.h"
 #include "console/display.h"
+#include "console/screen_policy.h"
 
 // The text screen the run draws on: print position, wrapping, the window above the last row and
 // the cursor, over any display. The display is read at the first output, not before, so that
 // anything written ahead of the run is already on the screen it finds.
 class Screen final : public Console {
  public:
+  // A display used as it is found, whatever its size: a terminal.
   explicit Screen(Display& display) : display_(display) {}
+  // A display whose modes and cursor follow the policy: the PC text screen.
+  Screen(Display& display, const ScreenPolicy& policy) : display_(display), policy_(&policy) {}
 
   void printText(std::string_view text) override;
   void endLine() override;
   void finishRun() override;
 
  private:
-  // Reads the display, switches it if it is no ordinary text mode, hides the cursor.
+  // Reads the display, lets the policy switch it, hides the cursor.
   void start();
   void moveToNextRow();
   CursorShape endCursorShape() const;
 
   Display& display_;
+  const ScreenPolicy* policy_ = nullptr;
   bool started_ = false;
   bool usable_ = false;
-  bool monochrome_ = false;
-  std::uint16_t columns_ = 0;
-  std::uint16_t rows_ = 0;
+  DisplayState drawnOn_{};  // its cursor shape is the one found at start
   std::uint16_t windowBottom_ = 0;
   std::uint16_t row_ = 0;
-  std::uint16_t column_ = 0;  // may stand one past columns_: the row is full
-  CursorShape startShape_{};
+  std::uint16_t column_ = 0;  // may stand one past the last column: the row is full
 };

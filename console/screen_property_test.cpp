@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/pc_screen_policy.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
 #include "tests/support/memory_display.h"
@@ -14,7 +15,7 @@ struct Size {
   std::uint16_t columns;
   std::uint16_t rows;
   bool textMode;
-  bool switchable;
+  bool pcScreen;  // false: a terminal
 };
 
 // Ordinary modes, modes that get switched, and terminals of all sorts of sizes.
@@ -44,8 +45,8 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
           SCOPED_TRACE(testing::Message()
                        << size.columns << "x" << size.rows << " from " << startRow << ","
                        << startColumn << ", entry " << entry + 1);
-          const DisplayState state{size.columns,    size.rows, size.textMode, false,
-                                   size.switchable, startRow,  startColumn,   {6, 7, true}};
+          const DisplayState state{size.columns, size.rows,   size.textMode, false,
+                                   startRow,     startColumn, {6, 7, true}};
           MemoryDisplay display(state);
           display.fillRowsWithLetters();
           const std::string lastRowBefore = display.rowText(size.rows);
@@ -55,7 +56,8 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
             lines.push_back(line);
           }
           std::size_t characters = 0;
-          Screen screen(display);
+          const PcScreenPolicy policy;
+          Screen screen = size.pcScreen ? Screen(display, policy) : Screen(display);
           for (const std::string_view line : lines) {
             screen.printText(line);
             screen.endLine();

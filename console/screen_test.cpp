@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "console/pc_screen_policy.h"
+#include "tests/support/case_name.h"
 #include "tests/support/memory_display.h"
 
 namespace {
@@ -20,29 +22,42 @@ char letter(int row) {
   return static_cast<char>('a' + (row - 1) % 26);
 }
 
-DisplayState textDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
+const PcScreenPolicy kPcPolicy;
+
+// A display as the screen finds it, and whether the screen treats it as a PC text screen.
+struct FoundDisplay {
+  DisplayState state;
+  bool pcScreen;
+};
+
+FoundDisplay textDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
                          std::uint16_t cursorColumn) {
-  return DisplayState{columns, rows, true, false, true, cursorRow, cursorColumn, {6, 7, true}};
+  return FoundDisplay{
+      DisplayState{columns, rows, true, false, cursorRow, cursorColumn, {6, 7, true}}, true};
 }
 
-DisplayState graphicsDisplay(std::uint16_t columns, std::uint16_t rows) {
-  DisplayState state = textDisplay(columns, rows, 10, 5);
-  state.textMode = false;
-  return state;
+FoundDisplay graphicsDisplay(std::uint16_t columns, std::uint16_t rows) {
+  FoundDisplay found = textDisplay(columns, rows, 10, 5);
+  found.state.textMode = false;
+  return found;
 }
 
-DisplayState monochromeDisplay(std::uint16_t columns, std::uint16_t rows) {
-  DisplayState state = textDisplay(columns, rows, 3, 1);
-  state.monochrome = true;
-  state.cursorShape = {11, 12, true};
-  return state;
+FoundDisplay monochromeDisplay(std::uint16_t columns, std::uint16_t rows) {
+  FoundDisplay found = textDisplay(columns, rows, 3, 1);
+  found.state.monochrome = true;
+  found.state.cursorShape = {11, 12, true};
+  return found;
 }
 
-DisplayState terminalDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
+FoundDisplay terminalDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
                              std::uint16_t cursorColumn) {
-  DisplayState state = textDisplay(columns, rows, cursorRow, cursorColumn);
-  state.switchable = false;
-  return state;
+  FoundDisplay found = textDisplay(columns, rows, cursorRow, cursorColumn);
+  found.pcScreen = false;
+  return found;
+}
+
+Screen screenOn(Display& display, const FoundDisplay& found) {
+  return found.pcScreen ? Screen(display, kPcPolicy) : Screen(display);
 }
 
 // A row as expected: the given text from column 1, then `rest` up to the last column.
@@ -54,7 +69,7 @@ struct RowExpectation {
 
 struct Scene {
   const char* name;
-  DisplayState display;
+  FoundDisplay display;
   std::vector<std::string> lines;
   std::vector<RowExpectation> rows;
   std::uint16_t cursorRow;  // the print position after the last line
@@ -238,9 +253,9 @@ class ScreenScene : public testing::TestWithParam<Scene> {};
 TEST_P(ScreenScene, DrawsTheExpectedRows) {
   const Scene& scene = GetParam();
   SCOPED_TRACE(scene.name);
-  MemoryDisplay display(scene.display);
+  MemoryDisplay display(scene.display.state);
   display.fillRowsWithLetters();
-  Screen screen(display);
+  Screen screen = screenOn(display, scene.display);
   for (const std::string& line : scene.lines) {
     screen.printText(line);
     screen.endLine();
@@ -264,13 +279,14 @@ TEST_P(ScreenScene, DrawsTheExpectedRows) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenScene, testing::ValuesIn(scenes()),
                          [](const testing::TestParamInfo<Scene>& param) {
-                           return "Scene" + std::to_string(param.index);
+                           return caseName(param.param.name);
                          });
 
 TEST(Screen, StoresInAttribute07hAndBlanksScrolledRowsInIt) {
-  MemoryDisplay display(textDisplay(80, 25, 24, 1));
+  const FoundDisplay found = textDisplay(80, 25, 24, 1);
+  MemoryDisplay display(found.state);
   display.fillRowsWithLetters();
-  Screen screen(display);
+  Screen screen = screenOn(display, found);
   screen.printText("abc");
   screen.endLine();
 
@@ -281,8 +297,9 @@ TEST(Screen, StoresInAttribute07hAndBlanksScrolledRowsInIt) {
 }
 
 TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
-  MemoryDisplay display(graphicsDisplay(80, 30));
-  Screen screen(display);
+  const FoundDisplay found = graphicsDisplay(80, 30);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   EXPECT_EQ(display.stateReads, 0);
 
   screen.printText("");
@@ -292,16 +309,18 @@ TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
 }
 
 TEST(Screen, FinishingWithoutOutputLeavesTheCursorAlone) {
-  MemoryDisplay display(textDisplay(80, 25, 5, 5));
-  Screen screen(display);
+  const FoundDisplay found = textDisplay(80, 25, 5, 5);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   screen.finishRun();
   EXPECT_EQ(display.stateReads, 0);
   EXPECT_FALSE(display.shownCursor.has_value());
 }
 
 TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
-  MemoryDisplay display(textDisplay(80, 25, 1, 1));
-  Screen screen(display);
+  const FoundDisplay found = textDisplay(80, 25, 1, 1);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   for (const std::string& line : kRun) {
     screen.printText(line);
     screen.endLine();
@@ -316,15 +335,17 @@ TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
 }
 
 TEST(Screen, SendsEachRowOfALineAsOneStore) {
-  MemoryDisplay display(textDisplay(40, 25, 1, 1));
-  Screen screen(display);
+  const FoundDisplay found = textDisplay(40, 25, 1, 1);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   screen.printText(kRule80);
   EXPECT_EQ(display.stores, 2);
 }
 
 TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
-  MemoryDisplay display(textDisplay(40, 25, 1, 1));
-  Screen screen(display);
+  const FoundDisplay found = textDisplay(40, 25, 1, 1);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   screen.printText(std::string(40, 'x'));
   screen.finishRun();
   ASSERT_TRUE(display.shownCursor.has_value());
@@ -333,8 +354,9 @@ TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
 }
 
 TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
-  MemoryDisplay display(terminalDisplay(80, 1, 1, 1));
-  Screen screen(display);
+  const FoundDisplay found = terminalDisplay(80, 1, 1, 1);
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   screen.printText(kBanner);
   screen.endLine();
   screen.finishRun();
@@ -346,7 +368,7 @@ TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
 
 struct ShapeCase {
   const char* name;
-  DisplayState display;
+  FoundDisplay display;
   CursorShape found;
   CursorShape expected;
 };
@@ -359,10 +381,10 @@ class CursorShapeRule : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(CursorShapeRule, ShowsTheExpectedShape) {
   const ShapeCase& shapeCase = GetParam();
-  DisplayState state = shapeCase.display;
-  state.cursorShape = shapeCase.found;
-  MemoryDisplay display(state);
-  Screen screen(display);
+  FoundDisplay found = shapeCase.display;
+  found.state.cursorShape = shapeCase.found;
+  MemoryDisplay display(found.state);
+  Screen screen = screenOn(display, found);
   screen.printText("x");
   screen.endLine();
   screen.finishRun();
@@ -400,8 +422,6 @@ INSTANTIATE_TEST_SUITE_P(
                   graphicsDisplay(40, 25),
                   {6, 7, true},
                   {6, 7, true}}),
-    [](const testing::TestParamInfo<ShapeCase>& param) {
-      return "Shape" + std::to_string(param.index);
-    });
+    [](const testing::TestParamInfo<ShapeCase>& param) { return caseName(param.param.name); });
 
 }  // namespace

@@ -75,16 +75,3 @@ Double widenToDouble(Single value) {
   return Double{{0, static_cast<std::uint16_t>(low), static_cast<std::uint16_t>(middle),
                  static_cast<std::uint16_t>(top)}};
 }
-
-std::uint32_t floorOfProduct(Single value, std::uint32_t factor) {
-  const std::uint32_t exponentField = (value.bits >> kSingleFractionBits) & 0xFF;
-  if (exponentField == 0) return 0;
-  const std::uint32_t significand =
-      (value.bits & kSingleFractionMask) | (1u << kSingleFractionBits);
-  // value = significand * 2^(exponentField - 127 - 23), and value < 1 makes the shift at least 24.
-  const std::uint32_t shift =
-      static_cast<std::uint32_t>(kSingleExponentBias) + kSingleFractionBits - exponentField;
-  if (shift >= 32) return 0;
-  // significand * factor stays below 2^32 for the factors used here (up to 255).
-  return (significand * factor) >> shift;
-}

@@ -25,6 +25,3 @@ Single singleFromFraction24(std::uint32_t value);
 
 // The exact double equal to a single. Zero and normal numbers only: the draw never makes others.
 Double widenToDouble(Single value);
-
-// floor(value * factor) for a value from 0 up to but not including 1, formed exactly.
-std::uint32_t floorOfProduct(Single value, std::uint32_t factor);

@@ -45,15 +45,4 @@ TEST(WidenToDouble, MatchesTheHardwareConversion) {
   }
 }
 
-TEST(FloorOfProduct, KeepsProductsJustBelowAWholeNumber) {
-  // 0x2EA77A / 2^24 * 214 lies 4 * 2^-24 below 39; rounded to single it would be 39 itself.
-  const Single justBelow = singleFromFraction24(0x2EA77A);
-  EXPECT_EQ(floorOfProduct(justBelow, 214), 38u);
-  EXPECT_EQ(static_cast<std::uint32_t>(std::bit_cast<float>(justBelow.bits) * 214.0f), 39u)
-      << "single-precision rounding should have shown the trap this guards against";
-  EXPECT_EQ(floorOfProduct(Single{0}, 214), 0u);
-  EXPECT_EQ(floorOfProduct(singleFromFraction24(0xFFFFFF), 214), 213u);
-  EXPECT_EQ(floorOfProduct(singleFromFraction24(1), 214), 0u);
-}
-
 }  // namespace

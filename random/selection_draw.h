@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "random/clock.h"
-#include "random/ieee_bits.h"
 
-// Which entry a run shows, from 1 to 214, drawn from the time of day.
-std::int16_t drawSelectionNumber(Clock& clock);
+// Which of entryCount entries a run shows, from 1 to entryCount, drawn from the time of day.
+// entryCount is at most 256.
+std::int16_t drawSelectionNumber(Clock& clock, std::int16_t entryCount);
 
-// The selection number for a draw value from 0 up to but not including 1.
-std::int16_t scaleToSelectionNumber(Single drawValue);
+// The selection number for the generator's state after the step: floor(state / 2^24 * entryCount)
+// + 1, which is ((state * entryCount) >> 24) + 1 in unsigned 32-bit arithmetic. With entryCount
+// at most 256 the product fits.
+std::int16_t scaleToSelectionNumber(std::uint32_t state, std::int16_t entryCount);

@@ -2,37 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "random/draw_reference.h"
-#include "random/fixed_clock.h"
+#include "quotes/quotation_collection.h"
 #include "random/random_generator.h"
 #include "random/time_value.h"
+#include "tests/support/draw_reference.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/worked_draws.h"
 
 namespace {
 
 constexpr std::uint32_t kHundredthsPerDay = 8'640'000;
-
-struct WorkedDraw {
-  TimeOfDay time;
-  std::uint32_t hundredths;
-  std::uint32_t timeValueBits;
-  std::uint16_t fold;
-  std::uint32_t stateAfterSeeding;
-  std::uint32_t stateAfterStep;
-  std::int16_t selectionNumber;
-};
-
-constexpr std::array kWorkedDraws = {
-    WorkedDraw{{0, 0, 0, 0}, 0, 0x00000000, 0x0000, 0x000000, 0x269EC3, 33},
-    WorkedDraw{{0, 0, 0, 1}, 1, 0x3C23D70A, 0x4565, 0x456500, 0x2A6FC3, 36},
-    WorkedDraw{{0, 0, 1, 0}, 100, 0x3F800000, 0x3FF0, 0x3FF000, 0x26CEC3, 33},
-    WorkedDraw{{12, 34, 56, 78}, 4529678, 0x4730F0C8, 0x5EFF, 0x5EFF00, 0xC5A1C3, 166},
-    WorkedDraw{{12, 34, 56, 79}, 4529679, 0x4730F0CA, 0x5EFF, 0x5EFF00, 0xC5A1C3, 166},
-    WorkedDraw{{23, 59, 59, 99}, 8639999, 0x47A8BFFF, 0x570A, 0x570A00, 0xC980C3, 169},
-};
 
 TEST(SelectionDraw, WorkedDrawsFromTheTimeOfDayToTheSelectionNumber) {
   for (const WorkedDraw& draw : kWorkedDraws) {
@@ -50,10 +34,11 @@ TEST(SelectionDraw, WorkedDrawsFromTheTimeOfDayToTheSelectionNumber) {
     EXPECT_EQ(generator.state, draw.stateAfterSeeding);
     const Single drawValue = generator.nextValue();
     EXPECT_EQ(generator.state, draw.stateAfterStep);
-    EXPECT_EQ(scaleToSelectionNumber(drawValue), draw.selectionNumber);
+    EXPECT_EQ(drawValue.bits, singleFromFraction24(draw.stateAfterStep).bits);
+    EXPECT_EQ(scaleToSelectionNumber(generator.state, kQuotationCount), draw.selectionNumber);
 
     FixedClock drawClock(draw.time);
-    EXPECT_EQ(drawSelectionNumber(drawClock), draw.selectionNumber);
+    EXPECT_EQ(drawSelectionNumber(drawClock, kQuotationCount), draw.selectionNumber);
     EXPECT_EQ(drawClock.readings, 1) << "the clock is read exactly once per draw";
   }
 }
@@ -63,9 +48,27 @@ TEST(SelectionDraw, ScalesTheExtremesAndTheRoundingTrap) {
     std::uint32_t state;
     std::int16_t selectionNumber;
   };
-  for (const Case c : {Case{0, 1}, Case{0xFFFFFF, 214}, Case{0x2EA77A, 39}}) {
-    EXPECT_EQ(scaleToSelectionNumber(singleFromFraction24(c.state)), c.selectionNumber)
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{0xFFFFFF, 214}, Case{0x2EA77A, 39}}) {
+    EXPECT_EQ(scaleToSelectionNumber(c.state, kQuotationCount), c.selectionNumber)
         << std::hex << c.state;
+  }
+  // The draw value of 0x2EA77A times 214 lies 4 * 2^-24 below 39: rounded to single it is 39.
+  const float drawValue = std::bit_cast<float>(singleFromFraction24(0x2EA77A).bits);
+  EXPECT_EQ(static_cast<int>(drawValue * 214.0f) + 1, 40)
+      << "single-precision rounding should have shown the trap this guards against";
+}
+
+// The integer form against the product formed exactly in the host's double precision, for every
+// state the generator can hold.
+TEST(SelectionDraw, IntegerScalingMatchesTheExactProductForEveryState) {
+  for (std::uint32_t state = 0; state <= RandomGenerator::kStateMask; ++state) {
+    const float drawValue = static_cast<float>(state) / 16777216.0f;
+    const double product = static_cast<double>(drawValue) * 214.0;
+    const auto expected = static_cast<std::int16_t>(std::floor(product) + 1.0);
+    if (scaleToSelectionNumber(state, kQuotationCount) != expected) {
+      FAIL() << "state " << std::hex << state << ": " << std::dec
+             << scaleToSelectionNumber(state, kQuotationCount) << " instead of " << expected;
+    }
   }
 }
 
@@ -80,13 +83,13 @@ TEST(SelectionDraw, IntegerFormMatchesFloatingPointOverTheWholeDay) {
     const Double seed = widenToDouble(timeValue);
     RandomGenerator generator;
     generator.seed(seed);
-    const std::int16_t selectionNumber = scaleToSelectionNumber(generator.nextValue());
+    const Single drawValue = generator.nextValue();
+    const std::int16_t selectionNumber = scaleToSelectionNumber(generator.state, kQuotationCount);
 
-    const bool same =
-        timeValue.bits == reference.timeValueBits && foldOf(seed) == reference.fold &&
-        generator.state == reference.stateAfterStep &&
-        selectionNumber == reference.selectionNumber &&
-        selectionNumber == static_cast<std::int16_t>(((generator.state * 214u) >> 24) + 1);
+    const bool same = timeValue.bits == reference.timeValueBits && foldOf(seed) == reference.fold &&
+                      generator.state == reference.stateAfterStep &&
+                      drawValue.bits == reference.drawValueBits &&
+                      selectionNumber == reference.selectionNumber;
     if (!same) {
       FAIL() << "hundredths " << hundredths << ": time value " << std::hex << timeValue.bits
              << " vs " << reference.timeValueBits << ", fold " << foldOf(seed) << " vs "

@@ -1,6 +1,7 @@
 #include "app/byte_console.h"
 #include "app/program_flow.h"
 #include "app/version_rule.h"
+#include "console/pc_screen_policy.h"
 #include "console/screen.h"
 #include "platform/dos/bios_calls.h"
 #include "platform/dos/dos_clock.h"
@@ -31,7 +32,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
   DosSystem system;
   DosClock clock;
   VideoDisplay display;
-  Screen screen(display);
+  const PcScreenPolicy policy;
+  Screen screen(display, policy);
   // The echo goes through the system's own output on the console too.
   ByteConsole echo(system);
   runProgram(system, clock, ConsoleOutput{screen, echo});

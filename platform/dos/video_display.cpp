@@ -58,7 +58,6 @@ DisplayState VideoDisplay::readState() {
   state.textMode = isTextMode(active.mode);
   state.monochrome = monochromeDisplay || active.mode == dos::kMonochromeTextMode ||
                      active.mode == dos::kMonochromeGraphicsMode;
-  state.switchable = true;
   state.cursorRow = static_cast<std::uint16_t>((cursor.dx >> 8) + 1);
   state.cursorColumn = static_cast<std::uint16_t>((cursor.dx & 0xFF) + 1);
   state.cursorShape = CursorShape{static_cast<std::uint8_t>((cursor.cx >> 8) & kScanLineMask),

@@ -1,5 +1,7 @@
 #include "platform/posix/cursor_report.h"
 
+#include "console/text_slice.h"
+
 namespace {
 
 enum class Answer { kUnfinished, kPosition, kAttributes, kNone };
@@ -55,10 +57,8 @@ std::optional<CursorPosition> positionIn(std::string_view report) {
   report.remove_prefix(2);
   report.remove_suffix(1);
   const std::size_t separator = report.find(';');
-  // Not substr: its range check would link in the whole of the exception machinery.
-  const auto row = numberIn(std::string_view(report.data(), separator));
-  const auto column =
-      numberIn(std::string_view(report.data() + separator + 1, report.size() - separator - 1));
+  const auto row = numberIn(textSlice(report, 0, separator));
+  const auto column = numberIn(textSlice(report, separator + 1));
   if (!row || !column) return std::nullopt;
   return CursorPosition{*row, *column};
 }

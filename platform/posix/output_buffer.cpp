@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "console/text_slice.h"
+
 namespace {
 
 // Waits until fd takes bytes again; false when waiting itself fails.
@@ -39,7 +41,7 @@ void OutputBuffer::append(std::string_view bytes) {
     if (size_ == bytes_.size()) flush();
     const std::size_t room = bytes_.size() - size_;
     const std::size_t count = bytes.size() < room ? bytes.size() : room;
-    bytes.copy(bytes_.data() + size_, count);
+    copyText(textSlice(bytes, 0, count), bytes_.data() + size_);
     size_ += count;
     bytes.remove_prefix(count);
   }

@@ -23,8 +23,8 @@ TerminalDisplay::TerminalDisplay(int fd, CharacterSet characterSet, TerminalSize
     : output_(fd), characterSet_(characterSet), size_(size), cursor_(cursor) {}
 
 DisplayState TerminalDisplay::readState() {
-  return DisplayState{size_.columns, size_.rows,  true,           false,
-                      false,         cursor_.row, cursor_.column, CursorShape{0, 0, true}};
+  return DisplayState{size_.columns,          size_.rows, true, false, cursor_.row, cursor_.column,
+                      CursorShape{0, 0, true}};
 }
 
 // A terminal is used as it is, so the screen never asks for another mode.

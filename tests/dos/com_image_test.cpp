@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/command_output.h"
 #include "tests/support/required_tool.h"
 
 namespace {
@@ -18,18 +19,6 @@ struct Instruction {
   std::string mnemonic;
   std::string text;
 };
-
-std::string commandOutput(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  std::string output;
-  char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    output.append(buffer, count);
-  }
-  pclose(pipe);
-  return output;
-}
 
 // The instructions of an objdump listing: "addr:\tbytes\tmnemonic operands".
 std::vector<Instruction> instructionsOf(const std::string& listing) {

@@ -10,9 +10,9 @@
 
 #include "app/byte_console.h"
 #include "app/program_flow.h"
+#include "console/pc_screen_policy.h"
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
@@ -20,6 +20,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 
 namespace {
@@ -37,12 +38,12 @@ TimeOfDay toTimeOfDay(FixedTime time) {
 
 const QuotationEntry& entryAt(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
-  return lookUpEntry(drawSelectionNumber(clock));
+  return lookUpEntry(drawSelectionNumber(clock, kQuotationCount));
 }
 
 std::string expectedRedirectedOutput(FixedTime time) {
   FixedClock clock(toTimeOfDay(time));
-  return redirectedRun(drawSelectionNumber(clock));
+  return redirectedRun(drawSelectionNumber(clock, kQuotationCount));
 }
 
 // The Linux program's redirected output with the clock frozen at that time of day.
@@ -216,7 +217,8 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   EXPECT_EQ(fileText(result(".LVL")), "0\r\n");
 
   GridDisplay grid(before, monochrome);
-  Screen screen(grid);
+  const PcScreenPolicy policy;
+  Screen screen(grid, policy);
   FakeSystem system;
   system.console = true;
   FixedClock clock(toTimeOfDay(scene.time));

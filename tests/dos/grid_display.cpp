@@ -21,7 +21,6 @@ DisplayState GridDisplay::readState() {
   state.rows = screen_.rows;
   state.textMode = isTextMode(screen_.mode);
   state.monochrome = monochromeAdapter_ || screen_.mode == 7;
-  state.switchable = true;
   state.cursorRow = static_cast<std::uint16_t>(screen_.cursorRow + 1);
   state.cursorColumn = static_cast<std::uint16_t>(screen_.cursorColumn + 1);
   state.cursorShape = CursorShape{static_cast<std::uint8_t>(screen_.cursorStart & 0x1F),

@@ -6,12 +6,18 @@
 #include <cstddef>
 #include <string_view>
 
+#include "tests/support/worked_draws.h"
+
 struct FixedTime {
   int hour;
   int minute;
   int second;
   int hundredths;
 };
+
+constexpr FixedTime fixedTime(TimeOfDay time) {
+  return FixedTime{time.hour, time.minute, time.second, time.hundredths};
+}
 
 // QUIP.COM with standard output redirected to NAME.TXT; its ERRORLEVEL goes to NAME.LVL.
 struct RedirectedScene {
@@ -21,13 +27,15 @@ struct RedirectedScene {
   bool pressCtrlC = false;   // Ctrl-C and Ctrl-Break raised while the run reads the clock
 };
 
+// T0 to T5 are the worked draws, in the order of their table.
+static_assert(kWorkedDraws.size() == 6);
 inline constexpr std::array kRedirectedScenes{
-    RedirectedScene{"T0", {0, 0, 0, 0}, "QUIP"},
-    RedirectedScene{"T1", {0, 0, 0, 1}, "QUIP"},
-    RedirectedScene{"T2", {0, 0, 1, 0}, "QUIP"},
-    RedirectedScene{"T3", {12, 34, 56, 78}, "QUIP"},
-    RedirectedScene{"T4", {12, 34, 56, 79}, "QUIP"},
-    RedirectedScene{"T5", {23, 59, 59, 99}, "QUIP"},
+    RedirectedScene{"T0", fixedTime(kWorkedDraws[0].time), "QUIP"},
+    RedirectedScene{"T1", fixedTime(kWorkedDraws[1].time), "QUIP"},
+    RedirectedScene{"T2", fixedTime(kWorkedDraws[2].time), "QUIP"},
+    RedirectedScene{"T3", fixedTime(kWorkedDraws[3].time), "QUIP"},
+    RedirectedScene{"T4", fixedTime(kWorkedDraws[4].time), "QUIP"},
+    RedirectedScene{"T5", fixedTime(kWorkedDraws[5].time), "QUIP"},
     RedirectedScene{"T6", {6, 30, 15, 42}, "QUIP"},
     RedirectedScene{"T7", {18, 12, 16, 5}, "QUIP"},
     RedirectedScene{"ARGS", {6, 30, 15, 42}, "QUIP /X hello there"},

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/run/system_call_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
+#include "tests/support/worked_draws.h"
 
 namespace {
 
@@ -52,25 +53,13 @@ std::optional<std::string> readFile(const std::string& path) {
   return bytes.str();
 }
 
-struct FrozenTime {
-  const char* timeOfDay;
-  TimeOfDay time;
-  std::int16_t selectionNumber;
-};
-
-constexpr FrozenTime kFrozenTimes[] = {
-    {"00:00:00.00", {0, 0, 0, 0}, 33},      {"00:00:00.01", {0, 0, 0, 1}, 36},
-    {"00:00:01.00", {0, 0, 1, 0}, 33},      {"12:34:56.78", {12, 34, 56, 78}, 166},
-    {"12:34:56.79", {12, 34, 56, 79}, 166}, {"23:59:59.99", {23, 59, 59, 99}, 169},
-};
-
 TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
-  for (const FrozenTime& frozen : kFrozenTimes) {
-    SCOPED_TRACE(frozen.timeOfDay);
-    FixedClock clock(frozen.time);
-    ASSERT_EQ(drawSelectionNumber(clock), frozen.selectionNumber);
+  for (const WorkedDraw& draw : kWorkedDraws) {
+    SCOPED_TRACE(timeOfDayText(draw.time));
+    FixedClock clock(draw.time);
+    ASSERT_EQ(drawSelectionNumber(clock, kQuotationCount), draw.selectionNumber);
 
-    ChildOptions options = frozenAt(frozen.timeOfDay);
+    ChildOptions options = frozenAt(timeOfDayText(draw.time));
     options.output = ChildOptions::Output::kFile;
     options.outputFile = scratchFile("out");
     const ChildResult result = runChild(kProgram, options);
@@ -87,7 +76,7 @@ TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
     }
     std::fclose(file);
     std::filesystem::remove(options.outputFile);
-    EXPECT_EQ(written, redirectedRun(frozen.selectionNumber));
+    EXPECT_EQ(written, redirectedRun(draw.selectionNumber));
   }
 }
 

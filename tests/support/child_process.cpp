@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -87,6 +88,13 @@ std::vector<std::string> frozenClockEnvironment(const std::string& timeOfDay) {
           std::string("LD_PRELOAD=") + kFakeTimeLibrary,
           // A sanitizer build refuses a preloaded library unless told otherwise.
           "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
+std::string timeOfDayText(TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u.%02u", unsigned{time.hour},
+                unsigned{time.minute}, unsigned{time.second}, unsigned{time.hundredths});
+  return text;
 }
 
 std::string readAll(int fd) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "random/clock.h"
+
 struct ChildResult {
   bool exited = false;         // false: ended by a signal (or not waited for)
   int exitStatus = -1;         // when exited
@@ -27,6 +29,9 @@ struct ChildOptions {
 // The environment for a run with the clock frozen at the given UTC time of day
 // ("12:34:56.78", hundredths as two digits), through the real libfaketime.
 std::vector<std::string> frozenClockEnvironment(const std::string& timeOfDay);
+
+// A time of day as frozenClockEnvironment takes it: "12:34:56.78".
+std::string timeOfDayText(TimeOfDay time);
 
 // Where libfaketime is on this machine, or empty.
 std::string fakeTimeLibrary();

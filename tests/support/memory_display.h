@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/display.h"
+#include "console/pc_screen_policy.h"
 
 // A display kept in memory as a grid of cells, for tests of the screen model. It records what the
 // model asked of it and notes every request that falls outside the screen or on its last row.
@@ -42,8 +43,9 @@ class MemoryDisplay final : public Display {
 
   void switchMode(TextMode mode) override {
     switchedTo = mode;
-    state_.columns = mode == TextMode::kColour40x25 ? 40 : 80;
-    state_.rows = 25;
+    const TextModeSize size = textModeSize(mode);
+    state_.columns = size.columns;
+    state_.rows = size.rows;
     state_.textMode = true;
     state_.monochrome = mode == TextMode::kMonochrome80x25;
     state_.cursorRow = 1;

@@ -1,9 +1,9 @@
 #include "tests/terminal/terminal_run.h"
 
 #include "quotes/quotation_collection.h"
-#include "random/fixed_clock.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fixed_clock.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ std::vector<std::string> frozenTerminalEnvironment() {
 std::vector<std::string> expectedRunLines() {
   FixedClock clock(TimeOfDay{12, 34, 56, 78});
   std::vector<std::string> lines = {"", "Quipfolio (3)", std::string(80, '\xCD'), ""};
-  for (const std::string_view line : lookUpEntry(drawSelectionNumber(clock)).lines) {
+  for (const std::string_view line :
+       lookUpEntry(drawSelectionNumber(clock, kQuotationCount)).lines) {
     lines.emplace_back(line);
   }
   return lines;

@@ -1,12 +1,13 @@
 #include "tests/terminal/tmux_session.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/command_output.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ std::string uniqueName() {
 }
 
 }  // namespace
-
-std::string commandOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  size_t got = 0;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  pclose(pipe);
-  return output;
-}
 
 std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";

@@ -43,8 +43,5 @@ class TmuxSession {
   bool started_ = false;
 };
 
-// Runs a shell command and returns what it wrote on standard output.
-std::string commandOutput(const std::string& command);
-
 // The text in single quotes for the shell.
 std::string shellQuoted(const std::string& text);

@@ -12,6 +12,7 @@ struct ReferenceDraw {
   std::uint64_t seedBits;
   std::uint16_t fold;
   std::uint32_t stateAfterStep;
+  std::uint32_t drawValueBits;
   std::int16_t selectionNumber;
 };
 
@@ -23,6 +24,10 @@ inline ReferenceDraw referenceDraw(std::uint32_t hundredths) {
   const std::uint32_t state = ((std::uint32_t{fold} << 8) * 214013u + 2531011u) & 0xFFFFFFu;
   const float drawValue = static_cast<float>(state) / 16777216.0f;
   const double product = static_cast<double>(drawValue) * 214.0;
-  return ReferenceDraw{std::bit_cast<std::uint32_t>(timeValue), seedBits, fold, state,
+  return ReferenceDraw{std::bit_cast<std::uint32_t>(timeValue),
+                       seedBits,
+                       fold,
+                       state,
+                       std::bit_cast<std::uint32_t>(drawValue),
                        static_cast<std::int16_t>(std::floor(product) + 1.0)};
 }
