@@ -11,7 +11,7 @@
 // character, not before.
 class EchoConsole final : public Console {
  public:
-  explicit EchoConsole(int fd) : output_(fd) {}
+  constexpr explicit EchoConsole(int fd) : output_(fd) {}
 
   void printText(std::string_view text) override;
   void endLine() override;

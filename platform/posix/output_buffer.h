@@ -8,10 +8,12 @@
 // non-blocking output is full; stops quietly when the device fails. Safe in a signal handler.
 void writeAll(int fd, std::string_view bytes);
 
-// Collects what is drawn so that a whole line reaches the terminal in one write.
+// Collects what is drawn so that a whole line reaches the terminal in one write. A drawn line is
+// at most a few hundred bytes (the rule in UTF-8 is 240), so a kilobyte holds one; kept that
+// small, and built at compile time, the program's static objects share one page at start.
 class OutputBuffer {
  public:
-  explicit OutputBuffer(int fd) : fd_(fd) {}
+  constexpr explicit OutputBuffer(int fd) : fd_(fd) {}
 
   void append(std::string_view bytes);
   void appendNumber(unsigned number);
@@ -19,6 +21,6 @@ class OutputBuffer {
 
  private:
   int fd_;
-  std::array<char, 4096> bytes_{};
+  std::array<char, 1024> bytes_{};
   std::size_t size_ = 0;
 };
