@@ -59,13 +59,3 @@ std::size_t strlen(const char* text) {
   endAfterFault();
 }
 }
-
-// The header-only library checks some arguments and, without exceptions, calls these instead
-// (for example string_view::substr past the end).
-namespace std {
-
-[[noreturn]] void __throw_out_of_range_fmt(const char*, ...) {
-  endAfterFault();
-}
-
-}  // namespace std
