@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "console/pc_screen_policy.h"
 #include "platform/dos/bios_calls.h"
 
 namespace dos {
@@ -17,16 +18,14 @@ struct TextScreen {
   std::uint8_t page;
 };
 
-// Before the EGA the BIOS keeps no row count: text modes have 25 rows.
-inline constexpr std::uint16_t kRowsWithoutCount = 25;
-
 inline TextScreen currentTextScreen() {
   const std::uint8_t mode = peekByte(kBiosDataSegment, kVideoModeOffset) & kModeNumberMask;
   const std::uint8_t rowsLessOne = peekByte(kBiosDataSegment, kRowsLessOneOffset);
   return TextScreen{
       mode == kMonochromeTextMode ? kMonochromeTextSegment : kColourTextSegment,
       peekWord(kBiosDataSegment, kPageStartOffset), peekWord(kBiosDataSegment, kColumnsOffset),
-      rowsLessOne == 0 ? kRowsWithoutCount : static_cast<std::uint16_t>(rowsLessOne + 1),
+      // Before the EGA the BIOS keeps no row count.
+      rowsLessOne == 0 ? kStandardTextRows : static_cast<std::uint16_t>(rowsLessOne + 1),
       peekByte(kBiosDataSegment, kActivePageOffset)};
 }
 

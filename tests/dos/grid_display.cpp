@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/pc_screen_policy.h"
+
 namespace {
 
 constexpr std::uint16_t kBlankCell = 0x0720;
@@ -31,8 +33,9 @@ DisplayState GridDisplay::readState() {
 
 void GridDisplay::switchMode(TextMode mode) {
   screen_.mode = mode == TextMode::kColour40x25 ? 1 : mode == TextMode::kMonochrome80x25 ? 7 : 3;
-  screen_.columns = mode == TextMode::kColour40x25 ? 40 : 80;
-  screen_.rows = 25;
+  const TextModeSize size = textModeSize(mode);
+  screen_.columns = static_cast<std::uint8_t>(size.columns);
+  screen_.rows = static_cast<std::uint8_t>(size.rows);
   screen_.cursorRow = 0;
   screen_.cursorColumn = 0;
   screen_.cells.assign(std::size_t{screen_.columns} * screen_.rows, kBlankCell);
