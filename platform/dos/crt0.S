@@ -39,22 +39,19 @@ _start:
         jmp     .Lstart_386
 
 .Lold_processor:
-        mov     $old_processor_message, %dx
-.Lwrite_to_standard_output:
-        mov     $0x09, %ah
-        int     $0x21
-.Lend_refused:
-        # Function 4Ch does nothing on MS-DOS 1, which then ends by INT 20h.
-        mov     $0x4CFF, %ax
-        int     $0x21
-        int     $0x20
-
-        # The message goes to the console device itself: standard output may be redirected into
-        # a file that nobody reads. Below MS-DOS 2.0 there are no handles and no redirection, and
-        # function 09h writes to the console. Should no handle be left to open the console with,
-        # it goes to standard error, which is the console unless the parent chose otherwise.
+        mov     $old_processor_message, %si
+        mov     $old_processor_message_length, %di
+        jmp     .Lrefuse
 .Lno_memory:
-        mov     $no_memory_message, %dx
+        mov     $no_memory_message, %si
+        mov     $no_memory_message_length, %di
+
+        # A refusal (SI: the message, DI: its length) goes to the console device itself:
+        # standard output may be redirected into a file that nobody reads. Below MS-DOS 2.0 there
+        # are no handles and no redirection, and function 09h writes to the console. Should no
+        # handle be left to open the console with, it goes to standard error, which is the
+        # console unless the parent chose otherwise.
+.Lrefuse:
         mov     $0x3000, %ax
         int     $0x21
         cmp     $2, %al
@@ -67,10 +64,19 @@ _start:
         mov     $2, %bx
 .Lwrite_to_console:
         mov     $0x40, %ah
-        mov     $no_memory_message_length, %cx
-        mov     $no_memory_message, %dx
+        mov     %di, %cx
+        mov     %si, %dx
         int     $0x21
         jmp     .Lend_refused
+.Lwrite_to_standard_output:
+        mov     %si, %dx
+        mov     $0x09, %ah
+        int     $0x21
+.Lend_refused:
+        # Function 4Ch does nothing on MS-DOS 1, which then ends by INT 20h.
+        mov     $0x4CFF, %ax
+        int     $0x21
+        int     $0x20
 
         # Kept apart, and named, so that a test can check that everything above is 8086 code.
         .section .startup.386, "ax"
@@ -96,7 +102,9 @@ startUp386:
 
         .section .rodata.startup, "a"
 old_processor_message:
-        .ascii  "This program needs an 80386 processor or later.\r\n$"
+        .ascii  "This program needs an 80386 processor or later.\r\n"
+        .set    old_processor_message_length, . - old_processor_message
+        .ascii  "$"
 no_memory_message:
         .ascii  "Not enough memory.\r\n"
         .set    no_memory_message_length, . - no_memory_message
