@@ -16,11 +16,11 @@
 
 #include "quotes/quotation_collection.h"
 #include "random/selection_draw.h"
-#include "tests/run/system_call_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
+#include "tests/support/system_call.h"
 #include "tests/support/worked_draws.h"
 
 namespace {

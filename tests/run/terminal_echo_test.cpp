@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/run/system_call_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/required_tool.h"
+#include "tests/support/system_call.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <thread>
+
+#include "tests/support/system_call.h"
 
 namespace {
 
@@ -39,10 +40,8 @@ void writeBytes(int fd, const std::string& bytes) {
 
 // Whether the process is blocked in a write system call.
 bool blockedInWrite(pid_t pid) {
-  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-  std::string number;
-  syscall >> number;
-  return number == "1";
+  const std::optional<SystemCall> call = currentSystemCall(pid);
+  return call && isWriteCall(*call);
 }
 
 // What the job-control parent tells the test.
