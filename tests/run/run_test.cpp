@@ -132,11 +132,9 @@ TEST_F(RunTest, AReaderThatGoesAwayDoesNotEndTheRun) {
   EXPECT_EQ(result.standardError, "");
 }
 
-TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheRunChangeNothing) {
-  constexpr std::size_t kPrefill = 4000;
-  RunningChild child = startChildWithPipe(kProgram, frozenAt("12:34:56.78"), kPrefill);
-  // Wait until the child is stuck in the middle of its output, then interrupt it.
-  ASSERT_TRUE(waitUntilBlockedWritingOutput(child.pid));
+// Ctrl-C and Ctrl-\ (three of each) for a run held in a write: it goes on, and ends whole with
+// status 0 once the pipe is read.
+void expectInterruptsChangeNothing(RunningChild& child, const std::string& expectedOutput) {
   for (int i = 0; i < 3; ++i) {
     kill(child.pid, SIGINT);
     kill(child.pid, SIGQUIT);
@@ -150,7 +148,15 @@ TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheRunChangeNothing) {
   const ChildResult result = waitForChild(child);
   ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(output, std::string(kPrefill, '#') + redirectedRun(166));
+  EXPECT_EQ(output, expectedOutput);
+}
+
+TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheRunChangeNothing) {
+  constexpr std::size_t kPrefill = 4000;
+  RunningChild child = startChildWithPipe(kProgram, frozenAt("12:34:56.78"), kPrefill);
+  // Wait until the child is stuck in the middle of its output, then interrupt it.
+  ASSERT_TRUE(waitUntilBlockedWritingOutput(child.pid));
+  expectInterruptsChangeNothing(child, std::string(kPrefill, '#') + redirectedRun(166));
 }
 
 // An echo longer than the pipe holds, so that the run is still in it when the pipe is full.
@@ -229,20 +235,8 @@ TEST_F(RunTest, AReaderThatGoesAwayDuringTheEchoDoesNotEndTheRun) {
 
 TEST_F(RunTest, CtrlCAndCtrlBackslashDuringTheEchoChangeNothing) {
   RunningChild child = startHeldInTheEcho();
-  for (int i = 0; i < 3; ++i) {
-    kill(child.pid, SIGINT);
-    kill(child.pid, SIGQUIT);
-  }
-  usleep(50'000);
-  int status = 0;
-  EXPECT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the signals ended the run";
-
-  const std::string output = readAll(child.outputReadEnd);
-  close(child.outputReadEnd);
-  const ChildResult result = waitForChild(child);
-  ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(output, std::string(4096, '#') + kLongValue + "\r\n" + redirectedRun(166));
+  expectInterruptsChangeNothing(child,
+                                std::string(4096, '#') + kLongValue + "\r\n" + redirectedRun(166));
 }
 
 TEST_F(RunTest, No87IsFoundAnywhereInTheEnvironmentAndEchoedAsRawBytes) {
