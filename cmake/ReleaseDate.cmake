@@ -10,7 +10,8 @@ function(quip_changelog_date iso_date variable)
   string(REGEX REPLACE "^0" "" day ${day_digits})
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  # The day of the week by Sakamoto's method, counting January and February with the year before.
+  # The day of the week: (y + y/4 - y/100 + y/400 + the month's offset + the day) mod 7, 0 for
+  # Sunday, with January and February counted in the year before.
   set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   math(EXPR index "${month} - 1")
   list(GET month_offsets ${index} offset)

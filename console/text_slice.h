@@ -16,10 +16,6 @@ constexpr std::string_view textSlice(std::string_view text, std::size_t start,
   return std::string_view(text.data() + start, count < rest ? count : rest);
 }
 
-constexpr bool startsWith(std::string_view text, std::string_view prefix) {
-  return textSlice(text, 0, prefix.size()) == prefix;
-}
-
 // Copies all of text to destination, which has room for it.
 constexpr void copyText(std::string_view text, char* destination) {
   std::char_traits<char>::copy(destination, text.data(), text.size());

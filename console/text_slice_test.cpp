@@ -29,15 +29,6 @@ TEST(TextSlice, ClampsItsBoundsToTheText) {
   EXPECT_EQ(textSlice(std::string_view(), 0, 5), "");
 }
 
-TEST(TextSlice, StartsWithComparesThePrefixWhole) {
-  EXPECT_TRUE(startsWith("NO87=word", "NO87="));
-  EXPECT_TRUE(startsWith("NO87=", "NO87="));
-  EXPECT_TRUE(startsWith("anything", ""));
-  EXPECT_FALSE(startsWith("NO87", "NO87="));
-  EXPECT_FALSE(startsWith("no87=word", "NO87="));
-  EXPECT_FALSE(startsWith("", "\x1b["));
-}
-
 TEST(TextSlice, CopyTextCopiesEveryCharacterAndNoMore) {
   std::array<char, 8> destination;
   destination.fill('.');

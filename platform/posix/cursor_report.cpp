@@ -41,8 +41,10 @@ Answer match(std::string_view bytes) {
   return bytes[2] == '?' ? matchAttributes(bytes) : matchPosition(bytes);
 }
 
-// A number of the report, digits only; nothing if it is 0 or too large to be a row or column.
+// A number of the report, digits only; nothing if it is 0, longer than five digits or too large
+// to be a row or column.
 std::optional<std::uint16_t> numberIn(std::string_view digits) {
+  if (digits.size() > 5) return std::nullopt;
   std::uint32_t value = 0;
   for (const char digit : digits) {
     value = value * 10 + static_cast<std::uint32_t>(digit - '0');

@@ -28,6 +28,8 @@ TEST(AnswerReader, TellsTheAnswersFromTypedInput) {
        "\x1b[A\x1b[15~"},
       {"row 0 is consumed but names nothing", "\x1b[0;7R\x1b[?6c", std::nullopt, true, ""},
       {"row past 65535", "\x1b[65536;1R\x1b[?6c", std::nullopt, true, ""},
+      {"more than five digits", "\x1b[123456;1R\x1b[?6c", std::nullopt, true, ""},
+      {"leading zeros past five digits", "\x1b[0000012;7R\x1b[?6c", std::nullopt, true, ""},
       {"not a report", "\x1b[12R", std::nullopt, false, "\x1b[12R"},
       {"unfinished", "\x1b[12;7", std::nullopt, false, "\x1b[12;7"},
       {"longer than any answer", tooLong, std::nullopt, false, tooLong},

@@ -1,7 +1,4 @@
-#include <unistd.h>
-
 #include "app/program_flow.h"
-#include "platform/posix/echo_console.h"
 #include "platform/posix/posix_clock.h"
 #include "platform/posix/posix_system.h"
 #include "platform/posix/terminal_console.h"
@@ -13,11 +10,10 @@ PosixSystem posixSystem;
 PosixClock posixClock;
 // Used only when standard output is a terminal, and untouched until the first line.
 TerminalConsole terminalScreen;
-EchoConsole terminalEcho(STDOUT_FILENO);
 
 }  // namespace
 
 int main() {
-  runProgram(posixSystem, posixClock, ConsoleOutput{terminalScreen, terminalEcho});
+  runProgram(posixSystem, posixClock, ConsoleOutput{terminalScreen, terminalScreen.plain()});
   return 0;
 }

@@ -1,7 +1,13 @@
 #include "platform/posix/plain_console.h"
 
+CharacterSet PlainConsole::characterSet() {
+  if (!characterSet_) characterSet_ = localeCharacterSet();
+  return *characterSet_;
+}
+
 void PlainConsole::printText(std::string_view text) {
-  for (const char character : text) output_.append(terminalCharacter(characterSet_, character));
+  const CharacterSet set = characterSet();
+  for (const char character : text) output_.append(terminalCharacter(set, character));
 }
 
 void PlainConsole::endLine() {

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
 #include "platform/posix/character_set.h"
 #include "platform/posix/output_buffer.h"
 
-// A terminal drawn on without any control sequence: the characters and CR LF line ends, a line
-// at a time.
+// A terminal written on without any control sequence: each character as the terminal can show it
+// in one cell, "?" for any other, and CR LF line ends, a line at a time. It serves the plain run
+// and the NO87 echo before any run. The locale is read at the first character, not before.
 class PlainConsole final : public Console {
  public:
-  PlainConsole(int fd, CharacterSet characterSet) : output_(fd), characterSet_(characterSet) {}
+  constexpr explicit PlainConsole(int fd) : output_(fd) {}
 
   void printText(std::string_view text) override;
   void endLine() override;
   void finishRun() override {}
 
+  // The locale's character set, read once.
+  CharacterSet characterSet();
+
  private:
   OutputBuffer output_;
-  CharacterSet characterSet_;
+  std::optional<CharacterSet> characterSet_;
 };

@@ -27,9 +27,7 @@ char PosixSystem::nextEnvironmentByte() {
 }
 
 void PosixSystem::writeOutputByte(char byte) {
-  // Write errors are ignored; the status is always 0. A write that took the byte is the common
-  // case; the rest (a signal, a full non-blocking output) is writeAll's.
-  if (write(STDOUT_FILENO, &byte, 1) == 1) return;
+  // Write errors are ignored; the status is always 0.
   writeAll(STDOUT_FILENO, std::string_view(&byte, 1));
 }
 

@@ -16,8 +16,7 @@ bool hasWindow(const std::optional<TerminalSize>& size) {
 
 Console& TerminalConsole::chosen() {
   if (chosen_ != nullptr) return *chosen_;
-  const CharacterSet characterSet = localeCharacterSet();
-  chosen_ = &plain_.emplace(STDOUT_FILENO, characterSet);
+  chosen_ = &plain_;
 
   if (!terminalTakesControlSequences()) return *chosen_;
   if (!hasWindow(terminalSize(STDOUT_FILENO))) return *chosen_;
@@ -30,7 +29,7 @@ Console& TerminalConsole::chosen() {
     disarmTerminalRestore();
     return *chosen_;
   }
-  display_.emplace(STDOUT_FILENO, characterSet, *size, *cursor);
+  display_.emplace(STDOUT_FILENO, plain_.characterSet(), *size, *cursor);
   chosen_ = &screen_.emplace(*display_);
   return *chosen_;
 }

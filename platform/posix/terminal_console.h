@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "console/console.h"
@@ -16,10 +18,13 @@ class TerminalConsole final : public Console {
   void endLine() override;
   void finishRun() override;
 
+  // The terminal written on plainly, as the NO87 echo before the run is.
+  PlainConsole& plain() { return plain_; }
+
  private:
   Console& chosen();
 
-  std::optional<PlainConsole> plain_;
+  PlainConsole plain_{STDOUT_FILENO};
   std::optional<TerminalDisplay> display_;
   std::optional<Screen> screen_;
   Console* chosen_ = nullptr;

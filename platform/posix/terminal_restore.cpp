@@ -18,7 +18,7 @@ constexpr char kScreenRestore[] =
     "7\x1b[r\x1b"
     "8\x1b[?25h";
 
-// Every catchable signal whose default ends the process, but those the system layer ignores for
+// Every catchable signal whose default ends the process, but those the system layer blocks for
 // the whole run; the real-time signals are added when armed.
 constexpr int kEndingSignals[] = {SIGHUP,  SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
                                   SIGUSR1, SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,

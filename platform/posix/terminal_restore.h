@@ -9,7 +9,7 @@
 // terminal's answers that is once the wait is over, so that no answer is left for the shell. A
 // job-control stop (SIGTSTP, SIGTTIN, SIGTTOU) waits until the run is over, so the program is
 // never stopped with the terminal changed. SIGINT, SIGQUIT, SIGPIPE and SIGXFSZ are the system
-// layer's: the run ignores them.
+// layer's: they are blocked for the whole run.
 void armTerminalRestore();
 void disarmTerminalRestore();
 

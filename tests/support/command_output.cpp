@@ -2,14 +2,12 @@
 
 #include <stdio.h>
 
+#include "tests/support/child_process.h"
+
 std::string commandOutput(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {};
-  std::string output;
-  char buffer[4096];
-  for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-    output.append(buffer, count);
-  }
+  std::string output = readAll(fileno(pipe));
   pclose(pipe);
   return output;
 }
