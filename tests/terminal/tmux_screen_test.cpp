@@ -35,6 +35,19 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
+// The script lines that run the program with its clock frozen, in a UTF-8 locale, and keep its
+// exit status and the terminal settings after it.
+std::string frozenRunLines() {
+  std::string lines = "env";
+  for (const std::string& entry : frozenTerminalEnvironment()) {
+    lines.append(" ").append(shellQuoted(entry));
+  }
+  lines.append(" LC_ALL=C.UTF-8 ").append(shellQuoted(QUIP_PROGRAM)).append("\n");
+  lines += "echo $? > \"$dir/status\"\n";
+  lines += "stty -g > \"$dir/settings-after\"\n";
+  return lines;
+}
+
 // Fills the screen, puts the cursor at the start position and runs the program; then, when the
 // test says so, prints 30 more lines to show how the terminal scrolls afterwards.
 std::string runScript(unsigned columns, int startRow, int startColumn) {
@@ -47,13 +60,7 @@ std::string runScript(unsigned columns, int startRow, int startColumn) {
     script << "printf '\\033[%d;1H%s' " << row << " " << fillerRow(row, columns) << "\n";
   }
   script << "printf '\\033[%d;%dH' " << startRow << " " << startColumn << "\n";
-  script << "env";
-  for (const std::string& entry : frozenTerminalEnvironment()) {
-    script << " " << shellQuoted(entry);
-  }
-  script << " LC_ALL=C.UTF-8 " << shellQuoted(QUIP_PROGRAM) << "\n";
-  script << "echo $? > \"$dir/status\"\n";
-  script << "stty -g > \"$dir/settings-after\"\n";
+  script << frozenRunLines();
   script << tmux << " wait-for -S ran\n";
   script << tmux << " wait-for go\n";
   script << "i=1; while [ $i -lt 30 ]; do printf 'after %02d\\n' $i; i=$((i+1)); done\n";
@@ -188,13 +195,7 @@ std::string slowLinkScript() {
   script << "stty -g > \"$dir/settings-before\"\n";
   script << tmux << " wait-for -S ready\n";
   script << tmux << " wait-for typed\n";
-  script << "env";
-  for (const std::string& entry : frozenTerminalEnvironment()) {
-    script << " " << shellQuoted(entry);
-  }
-  script << " LC_ALL=C.UTF-8 " << shellQuoted(QUIP_PROGRAM) << "\n";
-  script << "echo $? > \"$dir/status\"\n";
-  script << "stty -g > \"$dir/settings-after\"\n";
+  script << frozenRunLines();
   script << tmux << " wait-for -S ran\n";
   script << "IFS= read -r line\n";
   script << "printf '%s\\n' \"$line\" > \"$dir/next-input\"\n";
