@@ -14,7 +14,7 @@ std::uint16_t clamp(std::uint16_t value, std::uint16_t lowest, std::uint16_t hig
 void Screen::start() {
   started_ = true;
   const DisplayState found = display_.readState();
-  drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(display_, found) : found;
+  drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(found) : found;
   const std::uint16_t rows = drawnOn_.rows;
   // A display too small for a window above its last row gets nothing drawn on it.
   if (drawnOn_.columns < 1 || rows < 2) return;
@@ -33,7 +33,7 @@ void Screen::moveToNextRow() {
     ++row_;
     return;
   }
-  display_.scrollWindowUp(windowBottom_, kNormalAttribute);
+  display_.scrollWindowUp(windowBottom_);
 }
 
 void Screen::printText(std::string_view text) {
@@ -44,7 +44,7 @@ void Screen::printText(std::string_view text) {
     if (column_ > drawnOn_.columns) moveToNextRow();
     const std::size_t room = static_cast<std::size_t>(drawnOn_.columns - column_ + 1);
     const std::string_view piece = textSlice(text, 0, room);
-    display_.storeCells(row_, column_, piece, kNormalAttribute);
+    display_.storeCells(row_, column_, piece);
     column_ = static_cast<std::uint16_t>(column_ + piece.size());
     text.remove_prefix(piece.size());
   }
@@ -57,14 +57,10 @@ void Screen::endLine() {
   display_.flush();
 }
 
-CursorShape Screen::endCursorShape() const {
-  return policy_ != nullptr ? policy_->endCursorShape(drawnOn_) : drawnOn_.cursorShape;
-}
-
 void Screen::finishRun() {
   if (!usable_) return;
   // After a full last row the cursor waits in its last column.
   const std::uint16_t columns = drawnOn_.columns;
-  display_.showCursor(row_, column_ > columns ? columns : column_, endCursorShape());
+  display_.showCursor(row_, column_ > columns ? columns : column_);
   display_.flush();
 }

@@ -14,7 +14,7 @@ class Screen final : public Console {
  public:
   // A display used as it is found, whatever its size: a terminal.
   explicit Screen(Display& display) : display_(display) {}
-  // A display whose modes and cursor follow the policy: the PC text screen.
+  // A display whose modes follow the policy: the PC text screen.
   Screen(Display& display, const ScreenPolicy& policy) : display_(display), policy_(&policy) {}
 
   void printText(std::string_view text) override;
@@ -25,13 +25,12 @@ class Screen final : public Console {
   // Reads the display, lets the policy switch it, hides the cursor.
   void start();
   void moveToNextRow();
-  CursorShape endCursorShape() const;
 
   Display& display_;
   const ScreenPolicy* policy_ = nullptr;
   bool started_ = false;
   bool usable_ = false;
-  DisplayState drawnOn_{};  // its cursor shape is the one found at start
+  DisplayState drawnOn_{};
   std::uint16_t windowBottom_ = 0;
   std::uint16_t row_ = 0;
   std::uint16_t column_ = 0;  // may stand one past the last column: the row is full

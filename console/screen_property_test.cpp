@@ -45,9 +45,8 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
           SCOPED_TRACE(testing::Message()
                        << size.columns << "x" << size.rows << " from " << startRow << ","
                        << startColumn << ", entry " << entry + 1);
-          const DisplayState state{size.columns, size.rows,   size.textMode, false,
-                                   startRow,     startColumn, {6, 7, true}};
-          MemoryDisplay display(state);
+          const DisplayState state{size.columns, size.rows, startRow, startColumn};
+          MemoryDisplay display(state, PcDisplayState{size.textMode, false, {6, 7, true}});
           display.fillRowsWithLetters();
           const std::string lastRowBefore = display.rowText(size.rows);
 
@@ -56,7 +55,7 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
             lines.push_back(line);
           }
           std::size_t characters = 0;
-          const PcScreenPolicy policy;
+          const PcScreenPolicy policy(display);
           Screen screen = size.pcScreen ? Screen(display, policy) : Screen(display);
           for (const std::string_view line : lines) {
             screen.printText(line);

@@ -22,30 +22,29 @@ char letter(int row) {
   return static_cast<char>('a' + (row - 1) % 26);
 }
 
-const PcScreenPolicy kPcPolicy;
-
 // A display as the screen finds it, and whether the screen treats it as a PC text screen.
 struct FoundDisplay {
   DisplayState state;
+  PcDisplayState pc;
   bool pcScreen;
 };
 
 FoundDisplay textDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
                          std::uint16_t cursorColumn) {
-  return FoundDisplay{
-      DisplayState{columns, rows, true, false, cursorRow, cursorColumn, {6, 7, true}}, true};
+  return FoundDisplay{DisplayState{columns, rows, cursorRow, cursorColumn},
+                      PcDisplayState{true, false, {6, 7, true}}, true};
 }
 
 FoundDisplay graphicsDisplay(std::uint16_t columns, std::uint16_t rows) {
   FoundDisplay found = textDisplay(columns, rows, 10, 5);
-  found.state.textMode = false;
+  found.pc.textMode = false;
   return found;
 }
 
 FoundDisplay monochromeDisplay(std::uint16_t columns, std::uint16_t rows) {
   FoundDisplay found = textDisplay(columns, rows, 3, 1);
-  found.state.monochrome = true;
-  found.state.cursorShape = {11, 12, true};
+  found.pc.monochrome = true;
+  found.pc.cursorShape = {11, 12, true};
   return found;
 }
 
@@ -56,9 +55,17 @@ FoundDisplay terminalDisplay(std::uint16_t columns, std::uint16_t rows, std::uin
   return found;
 }
 
-Screen screenOn(Display& display, const FoundDisplay& found) {
-  return found.pcScreen ? Screen(display, kPcPolicy) : Screen(display);
-}
+// The display found, and the screen drawn on it: with the PC policy or as a terminal.
+struct DrawnScreen {
+  explicit DrawnScreen(const FoundDisplay& found)
+      : display(found.state, found.pc),
+        policy(display),
+        screen(found.pcScreen ? Screen(display, policy) : Screen(display)) {}
+
+  MemoryDisplay display;
+  PcScreenPolicy policy;
+  Screen screen;
+};
 
 // A row as expected: the given text from column 1, then `rest` up to the last column.
 struct RowExpectation {
@@ -253,9 +260,10 @@ class ScreenScene : public testing::TestWithParam<Scene> {};
 TEST_P(ScreenScene, DrawsTheExpectedRows) {
   const Scene& scene = GetParam();
   SCOPED_TRACE(scene.name);
-  MemoryDisplay display(scene.display.state);
+  DrawnScreen drawn(scene.display);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
   display.fillRowsWithLetters();
-  Screen screen = screenOn(display, scene.display);
   for (const std::string& line : scene.lines) {
     screen.printText(line);
     screen.endLine();
@@ -282,24 +290,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScreenScene, testing::ValuesIn(scenes()),
                            return caseName(param.param.name);
                          });
 
-TEST(Screen, StoresInAttribute07hAndBlanksScrolledRowsInIt) {
-  const FoundDisplay found = textDisplay(80, 25, 24, 1);
-  MemoryDisplay display(found.state);
-  display.fillRowsWithLetters();
-  Screen screen = screenOn(display, found);
-  screen.printText("abc");
-  screen.endLine();
-
-  // "abc" went up to row 23 with the scroll; row 24 came in blank.
-  EXPECT_EQ(display.attributeAt(23, 3), kNormalAttribute);
-  EXPECT_EQ(display.attributeAt(23, 4), MemoryDisplay::kFillAttribute);
-  EXPECT_EQ(display.attributeAt(24, 80), kNormalAttribute);
-}
-
 TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
   const FoundDisplay found = graphicsDisplay(80, 30);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   EXPECT_EQ(display.stateReads, 0);
 
   screen.printText("");
@@ -310,8 +306,10 @@ TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
 
 TEST(Screen, FinishingWithoutOutputLeavesTheCursorAlone) {
   const FoundDisplay found = textDisplay(80, 25, 5, 5);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.finishRun();
   EXPECT_EQ(display.stateReads, 0);
   EXPECT_FALSE(display.shownCursor.has_value());
@@ -319,8 +317,10 @@ TEST(Screen, FinishingWithoutOutputLeavesTheCursorAlone) {
 
 TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
   const FoundDisplay found = textDisplay(80, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   for (const std::string& line : kRun) {
     screen.printText(line);
     screen.endLine();
@@ -336,16 +336,20 @@ TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
 
 TEST(Screen, SendsEachRowOfALineAsOneStore) {
   const FoundDisplay found = textDisplay(40, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText(kRule80);
   EXPECT_EQ(display.stores, 2);
 }
 
 TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
   const FoundDisplay found = textDisplay(40, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText(std::string(40, 'x'));
   screen.finishRun();
   ASSERT_TRUE(display.shownCursor.has_value());
@@ -355,8 +359,10 @@ TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
 
 TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
   const FoundDisplay found = terminalDisplay(80, 1, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText(kBanner);
   screen.endLine();
   screen.finishRun();
@@ -382,9 +388,11 @@ class CursorShapeRule : public testing::TestWithParam<ShapeCase> {};
 TEST_P(CursorShapeRule, ShowsTheExpectedShape) {
   const ShapeCase& shapeCase = GetParam();
   FoundDisplay found = shapeCase.display;
-  found.state.cursorShape = shapeCase.found;
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  found.pc.cursorShape = shapeCase.found;
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText("x");
   screen.endLine();
   screen.finishRun();

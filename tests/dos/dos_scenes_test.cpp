@@ -217,7 +217,7 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   EXPECT_EQ(fileText(result(".LVL")), "0\r\n");
 
   GridDisplay grid(before, monochrome);
-  const PcScreenPolicy policy;
+  const PcScreenPolicy policy(grid);
   Screen screen(grid, policy);
   FakeSystem system;
   system.console = true;
