@@ -277,7 +277,7 @@ TEST_F(DosSessions, MidRowStartEndsThatRowWithTheEmptyLine) {
   expectRowStartsWith(after, 8, "Quipfolio (3)");
 }
 
-TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
+TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndLeavesAnEmptyRowAboveTheBanner) {
   const Probe after = probeAt(colourResult("LASTROW1.BIN"));
   const QuotationEntry& entry = entryAt(kColourScreenScenes[2].time);
   const int lines = static_cast<int>(entry.lines.size());
@@ -286,9 +286,11 @@ TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
   expectRowStartsWith(after, 24, std::string(80, ' '));
   expectRowStartsWith(after, 23, entry.lines.back());
   expectRowStartsWith(after, 21 - lines, "Quipfolio (3)");
-  // Every line end on the window's bottom row scrolled it: rows moved up by the run's 4 + n lines.
-  EXPECT_TRUE(rowIsFill(after, 20 - lines, 24));
-  EXPECT_TRUE(rowIsFill(after, 1, 5 + lines));
+  // The empty first line moved on from the row that the scroll at the first output made blank.
+  expectRowStartsWith(after, 20 - lines, std::string(80, ' '));
+  // That scroll, then one per line end on the window's bottom row: rows moved up 5 + n.
+  EXPECT_TRUE(rowIsFill(after, 19 - lines, 24));
+  EXPECT_TRUE(rowIsFill(after, 1, 6 + lines));
 }
 
 TEST_F(DosSessions, FortyColumnsTakeTheRuleOnTwoWholeRows) {
