@@ -16,8 +16,7 @@ void Screen::start() {
   const DisplayState found = display_.readState();
   drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(found) : found;
   const std::uint16_t rows = drawnOn_.rows;
-  // A display too small for a window above its last row gets nothing drawn on it.
-  if (drawnOn_.columns < 1 || rows < 2) return;
+  if (!hasRoomForWindow(drawnOn_.columns, rows)) return;
   row_ = clamp(drawnOn_.cursorRow, 1, rows);
   column_ = clamp(drawnOn_.cursorColumn, 1, drawnOn_.columns);
   windowBottom_ = static_cast<std::uint16_t>(rows - 1);

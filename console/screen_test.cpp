@@ -249,13 +249,6 @@ std::vector<Scene> scenes() {
        2,
        1,
        std::nullopt},
-      {"two-row terminal: a window of one row",
-       terminalDisplay(7, 2, 1, 1),
-       {"abcdefghij"},
-       {{1, "", ' '}, {2, "", 'b'}},
-       1,
-       2,
-       std::nullopt},
   };
 }
 
@@ -365,19 +358,25 @@ TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
   EXPECT_EQ(display.shownCursor->column, 40);
 }
 
-TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
-  const FoundDisplay found = terminalDisplay(80, 1, 1, 1);
-  DrawnScreen drawn(found);
-  MemoryDisplay& display = drawn.display;
-  Screen& screen = drawn.screen;
+TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindowOfTwoRows) {
+  for (const FoundDisplay& found : {terminalDisplay(80, 1, 1, 1), terminalDisplay(80, 2, 1, 1),
+                                    terminalDisplay(7, 2, 2, 3), terminalDisplay(0, 25, 1, 1)}) {
+    SCOPED_TRACE(testing::Message() << found.state.columns << "x" << found.state.rows);
+    EXPECT_FALSE(hasRoomForWindow(found.state.columns, found.state.rows));
+    DrawnScreen drawn(found);
+    MemoryDisplay& display = drawn.display;
+    Screen& screen = drawn.screen;
+    display.fillRowsWithLetters();
 
-  screen.printText(kBanner);
-  screen.endLine();
-  screen.finishRun();
-  EXPECT_EQ(display.stores, 0);
-  EXPECT_EQ(display.scrolls, 0);
-  EXPECT_EQ(display.rowText(1), std::string(80, ' '));
-  EXPECT_FALSE(display.shownCursor.has_value());
+    screen.printText(kBanner);
+    screen.endLine();
+    screen.finishRun();
+    EXPECT_EQ(display.stores, 0);
+    EXPECT_EQ(display.scrolls, 0);
+    EXPECT_EQ(display.cursorHides, 0);
+    EXPECT_FALSE(display.shownCursor.has_value());
+  }
+  EXPECT_TRUE(hasRoomForWindow(1, 3));
 }
 
 struct ShapeCase {
