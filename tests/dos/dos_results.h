@@ -36,7 +36,6 @@ struct Probe {
   }
 };
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 std::optional<Probe> readProbe(const std::filesystem::path& path);
 
 // Where the session runner left its results: colour/ and mono/ below it.

@@ -20,6 +20,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 

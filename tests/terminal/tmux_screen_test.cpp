@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/required_tool.h"
 #include "tests/terminal/terminal_run.h"
 #include "tests/terminal/tmux_session.h"
@@ -26,13 +27,6 @@ std::string fillerRow(int row, unsigned columns) {
 std::string withoutTrailingSpaces(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 // The script lines that run the program with its clock frozen, in a UTF-8 locale, and keep its
@@ -109,10 +103,10 @@ class TmuxScreen : public testing::Test {
     ASSERT_EQ(rows_.size(), static_cast<std::size_t>(kRows));
 
     const std::string& directory = session_->directory();
-    EXPECT_EQ(readFile(directory + "/status"), "0\n");
-    const std::string settingsBefore = readFile(directory + "/settings-before");
-    EXPECT_FALSE(settingsBefore.empty());
-    EXPECT_EQ(readFile(directory + "/settings-after"), settingsBefore);
+    EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+    const std::optional<std::string> settingsBefore = readFileBytes(directory + "/settings-before");
+    EXPECT_TRUE(settingsBefore && !settingsBefore->empty());
+    EXPECT_EQ(readFileBytes(directory + "/settings-after"), settingsBefore);
     EXPECT_TRUE(cursor_.visible);
     EXPECT_EQ(cursor_.column, 1);
     EXPECT_EQ(rows_[kRows - 1], fillerRow(kRows, columns)) << "the last row was touched";
@@ -202,13 +196,14 @@ TEST_F(TmuxScreen, BehindASlowLinkTheRunIsDrawnAndAHalfTypedLineStaysEditable) {
   session.signal("typed");
   ASSERT_TRUE(session.waitFor("ran")) << "the run did not finish";
   const std::string& directory = session.directory();
-  EXPECT_EQ(readFile(directory + "/status"), "0\n");
-  EXPECT_EQ(readFile(directory + "/settings-after"), readFile(directory + "/settings-before"));
+  EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+  EXPECT_EQ(readFileBytes(directory + "/settings-after"),
+            readFileBytes(directory + "/settings-before"));
 
   // Two backspaces take "ch" off the half-typed line; the shell reads the line as edited.
   session.sendKeys("BSpace BSpace 'cho ok' Enter");
   ASSERT_TRUE(session.waitFor("read"));
-  EXPECT_EQ(readFile(directory + "/next-input"), "echo ok\n");
+  EXPECT_EQ(readFileBytes(directory + "/next-input"), "echo ok\n");
 
   // The first line ended the half-typed row; nothing the terminal answered shows anywhere, not
   // even after the link's time.
@@ -261,8 +256,9 @@ TEST_F(TmuxScreen, StartOnTheLastRowLeavesAnEmptyRowBetweenTheCommandLineAndTheB
   const std::vector<std::string> rows = session.rows();
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
   const std::string& directory = session.directory();
-  EXPECT_EQ(readFile(directory + "/status"), "0\n");
-  EXPECT_EQ(readFile(directory + "/settings-after"), readFile(directory + "/settings-before"));
+  EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+  EXPECT_EQ(readFileBytes(directory + "/settings-after"),
+            readFileBytes(directory + "/settings-before"));
 
   // A scroll at the first output, then one per line end: line k of L on row 23 - L + k, the
   // command line just above the empty first line, the shell's next prompt below the last line.
