@@ -415,6 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShapeCase{"colour, shape kept", textDisplay(80, 25, 1, 1), {6, 7, true}, {6, 7, true}},
         ShapeCase{"block kept", textDisplay(80, 25, 1, 1), {0, 7, true}, {0, 7, true}},
+        ShapeCase{"one line kept", textDisplay(80, 25, 1, 1), {6, 6, true}, {6, 6, true}},
         ShapeCase{"colour, hidden", textDisplay(80, 25, 1, 1), {6, 7, false}, {7, 7, true}},
         ShapeCase{"colour, start below end", textDisplay(80, 25, 1, 1), {7, 6, true}, {7, 7, true}},
         ShapeCase{

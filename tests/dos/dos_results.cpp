@@ -20,6 +20,7 @@ std::optional<Probe> readProbe(const std::filesystem::path& path) {
   std::memcpy(&header, bytes->data(), sizeof header);
   Probe probe;
   probe.mode = header.mode;
+  probe.page = header.page;
   probe.columns = header.columns;
   probe.rows = header.rows;
   probe.cursorRow = header.cursorRow;

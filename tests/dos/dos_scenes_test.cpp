@@ -330,12 +330,25 @@ TEST_F(DosSessions, GraphicsModesAndOtherTextSizesAreSwitchedToTextAndCleared) {
 TEST_F(DosSessions, CursorShapeIsKeptOrMadeOneLineWhenItWasHidden) {
   for (const auto& [name, start, end] :
        {std::tuple{"SHAPE1.BIN", 0x03, 0x05}, std::tuple{"HIDDEN1.BIN", 0x07, 0x07},
-        std::tuple{"BELOW1.BIN", 0x07, 0x07}}) {
+        std::tuple{"BELOW1.BIN", 0x07, 0x07}, std::tuple{"ONELINE1.BIN", 0x06, 0x06}}) {
     SCOPED_TRACE(name);
     const Probe after = probeAt(colourResult(name));
     EXPECT_EQ(after.cursorStart, start);
     EXPECT_EQ(after.cursorEnd, end);
   }
+}
+
+TEST_F(DosSessions, AnotherDisplayedPageIsDrawnOnAndGetsTheCursorBack) {
+  const Probe before = probeAt(colourResult("PAGE10.BIN"));
+  const Probe after = probeAt(colourResult("PAGE11.BIN"));
+  ASSERT_EQ(before.page, 1);
+  EXPECT_EQ(after.page, 1);
+  static_assert(kColourScreenScenes[14].name == "PAGE1");
+  const QuotationEntry& entry = entryAt(kColourScreenScenes[14].time);
+  expectRowStartsWith(after, 11, "Quipfolio (3)");
+  EXPECT_EQ(after.cursorRow + 1, 14 + static_cast<int>(entry.lines.size()));
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_EQ(after.cursorStart & 0x20, 0) << "the cursor is shown again";
 }
 
 TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {
