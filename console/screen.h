@@ -21,7 +21,7 @@ constexpr bool hasRoomForWindow(std::uint16_t columns, std::uint16_t rows) {
 // anything written ahead of the run is already on the screen it finds.
 class Screen final : public Console {
  public:
-  // A display used as it is found, whatever its size: a terminal.
+  // A display used as it is found, in any size drawn on: a terminal, a console window.
   explicit Screen(Display& display) : display_(display) {}
   // A display whose modes follow the policy: the PC text screen.
   Screen(Display& display, const ScreenPolicy& policy) : display_(display), policy_(&policy) {}
