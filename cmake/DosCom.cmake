@@ -10,7 +10,9 @@ set(QUIP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector
   -fno-tree-loop-distribute-patterns -mpreferred-stack-boundary=2 -Os -fno-common
-  -ffunction-sections -fdata-sections)
+  -ffunction-sections -fdata-sections
+  # QUIP.COM is always the shipped program, whatever the build type around it.
+  -DNDEBUG)
 
 # The project's own warnings, the same as in the Linux build, and errors where they are there.
 get_target_property(QUIP_DOS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)

@@ -25,7 +25,7 @@ constexpr TextModeSize textModeSize(TextMode mode) {
 // line, comes back as one line: scan line 7, or 12 on a monochrome screen of 25 rows.
 class PcScreenPolicy final : public ScreenPolicy {
  public:
-  // The display the screen draws on: the same one.
+  // Bound to the display the screen draws on, which it reads and may switch.
   explicit PcScreenPolicy(PcDisplay& display) : display_(display) {}
 
   DisplayState displayToDrawOn(const DisplayState& found) const override;

@@ -16,15 +16,18 @@ void Screen::start() {
   const DisplayState found = display_.readState();
   drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(found) : found;
   const std::uint16_t rows = drawnOn_.rows;
-  // A display too small for a window above its last row gets nothing drawn on it.
-  if (drawnOn_.columns < 1 || rows < 2) return;
+  if (!hasRoomForWindow(drawnOn_.columns, rows)) return;
   row_ = clamp(drawnOn_.cursorRow, 1, rows);
   column_ = clamp(drawnOn_.cursorColumn, 1, drawnOn_.columns);
-  // The last row is never written: start on the row above, whose first line end scrolls.
-  if (row_ == rows) --row_;
   windowBottom_ = static_cast<std::uint16_t>(rows - 1);
   usable_ = true;
   display_.hideCursor();
+  // The last row is never written: printing begins on the row above, made blank by a scroll of
+  // the window, and the first line end moves on from there like any other.
+  if (row_ == rows) {
+    row_ = windowBottom_;
+    display_.scrollWindowUp(windowBottom_);
+  }
 }
 
 void Screen::moveToNextRow() {

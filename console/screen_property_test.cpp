@@ -22,7 +22,7 @@ struct Size {
 const Size kSizes[] = {
     {80, 25, true, true},   {40, 25, true, true},  {80, 43, true, true},  {80, 50, true, true},
     {40, 50, true, true},   {80, 30, true, true},  {132, 60, true, true}, {40, 25, false, true},
-    {80, 30, false, true},  {1, 2, true, false},   {3, 2, true, false},   {7, 3, true, false},
+    {80, 30, false, true},  {1, 3, true, false},   {3, 3, true, false},   {7, 3, true, false},
     {39, 9, true, false},   {41, 24, true, false}, {79, 25, true, false}, {81, 26, true, false},
     {200, 70, true, false}, {80, 25, true, false},
 };

@@ -120,12 +120,12 @@ std::vector<Scene> scenes() {
        7,
        0,
        std::nullopt},
-      {"last-row start: output scrolls above the last row",
+      {"last-row start: a scroll first, then an empty row above the banner",
        textDisplay(80, 25, 25, 1),
        kRun,
-       {{1, "", letter(7)},
-        {17, "", letter(23)},
-        {18, "", letter(24)},
+       {{1, "", letter(8)},
+        {17, "", letter(24)},
+        {18, "", ' '},
         {19, kBanner, ' '},
         {20, kRule80, '?'},
         {21, "", ' '},
@@ -134,14 +134,18 @@ std::vector<Scene> scenes() {
         {24, "", ' '},
         {25, "", 'y'}},
        24,
-       6,
+       7,
        std::nullopt},
-      {"last-row start: the row above, same column",
+      {"last-row start: the row above, same column, blank",
        textDisplay(80, 25, 25, 40),
        {"abc", "def"},
-       {{22, std::string(39, 'x') + "abc", 'x'}, {23, "def", ' '}, {24, "", ' '}, {25, "", 'y'}},
+       {{21, "", letter(24)},
+        {22, std::string(39, ' ') + "abc", ' '},
+        {23, "def", ' '},
+        {24, "", ' '},
+        {25, "", 'y'}},
        24,
-       2,
+       3,
        std::nullopt},
       {"40 columns: the rule takes two rows, long lines split between characters",
        textDisplay(40, 25, 1, 1),
@@ -161,9 +165,13 @@ std::vector<Scene> scenes() {
       {"43 rows: a window of 42",
        textDisplay(80, 43, 43, 1),
        {"one", "two"},
-       {{40, "one", letter(42)}, {41, "two", ' '}, {42, "", ' '}, {43, "", letter(43)}},
+       {{39, "", letter(42)},
+        {40, "one", ' '},
+        {41, "two", ' '},
+        {42, "", ' '},
+        {43, "", letter(43)}},
        42,
-       2,
+       3,
        std::nullopt},
       {"50 rows: a window of 49",
        textDisplay(80, 50, 49, 1),
@@ -230,9 +238,9 @@ std::vector<Scene> scenes() {
       {"terminal of any size is used as it is",
        terminalDisplay(100, 30, 30, 1),
        {"one"},
-       {{28, "one", letter(29)}, {29, "", ' '}, {30, "", letter(30)}},
+       {{27, "", letter(29)}, {28, "one", ' '}, {29, "", ' '}, {30, "", letter(30)}},
        29,
-       1,
+       2,
        std::nullopt},
       {"tiny terminal: a long line wraps, then scrolls",
        terminalDisplay(7, 3, 1, 1),
@@ -240,13 +248,6 @@ std::vector<Scene> scenes() {
        {{1, "hij", 'b'}, {2, "", ' '}, {3, "", 'c'}},
        2,
        1,
-       std::nullopt},
-      {"two-row terminal: a window of one row",
-       terminalDisplay(7, 2, 1, 1),
-       {"abcdefghij"},
-       {{1, "", ' '}, {2, "", 'b'}},
-       1,
-       2,
        std::nullopt},
   };
 }
@@ -357,19 +358,25 @@ TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
   EXPECT_EQ(display.shownCursor->column, 40);
 }
 
-TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
-  const FoundDisplay found = terminalDisplay(80, 1, 1, 1);
-  DrawnScreen drawn(found);
-  MemoryDisplay& display = drawn.display;
-  Screen& screen = drawn.screen;
+TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindowOfTwoRows) {
+  for (const FoundDisplay& found : {terminalDisplay(80, 1, 1, 1), terminalDisplay(80, 2, 1, 1),
+                                    terminalDisplay(7, 2, 2, 3), terminalDisplay(0, 25, 1, 1)}) {
+    SCOPED_TRACE(testing::Message() << found.state.columns << "x" << found.state.rows);
+    EXPECT_FALSE(hasRoomForWindow(found.state.columns, found.state.rows));
+    DrawnScreen drawn(found);
+    MemoryDisplay& display = drawn.display;
+    Screen& screen = drawn.screen;
+    display.fillRowsWithLetters();
 
-  screen.printText(kBanner);
-  screen.endLine();
-  screen.finishRun();
-  EXPECT_EQ(display.stores, 0);
-  EXPECT_EQ(display.scrolls, 0);
-  EXPECT_EQ(display.rowText(1), std::string(80, ' '));
-  EXPECT_FALSE(display.shownCursor.has_value());
+    screen.printText(kBanner);
+    screen.endLine();
+    screen.finishRun();
+    EXPECT_EQ(display.stores, 0);
+    EXPECT_EQ(display.scrolls, 0);
+    EXPECT_EQ(display.cursorHides, 0);
+    EXPECT_FALSE(display.shownCursor.has_value());
+  }
+  EXPECT_TRUE(hasRoomForWindow(1, 3));
 }
 
 struct ShapeCase {
@@ -408,6 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShapeCase{"colour, shape kept", textDisplay(80, 25, 1, 1), {6, 7, true}, {6, 7, true}},
         ShapeCase{"block kept", textDisplay(80, 25, 1, 1), {0, 7, true}, {0, 7, true}},
+        ShapeCase{"one line kept", textDisplay(80, 25, 1, 1), {6, 6, true}, {6, 6, true}},
         ShapeCase{"colour, hidden", textDisplay(80, 25, 1, 1), {6, 7, false}, {7, 7, true}},
         ShapeCase{"colour, start below end", textDisplay(80, 25, 1, 1), {7, 6, true}, {7, 7, true}},
         ShapeCase{

@@ -1,22 +1,7 @@
 #include "platform/posix/terminal_display.h"
 
 #include "platform/posix/terminal_restore.h"
-
-namespace {
-
-constexpr std::string_view kEscape = "\x1b[";
-constexpr std::string_view kHideCursor = "\x1b[?25l";
-constexpr std::string_view kShowCursor = "\x1b[?25h";
-constexpr std::string_view kWholeScreenScrolls = "\x1b[r";
-// Setting the scroll region homes the cursor; these keep it where it was.
-constexpr std::string_view kSaveCursor =
-    "\x1b"
-    "7";
-constexpr std::string_view kRestoreCursor =
-    "\x1b"
-    "8";
-
-}  // namespace
+#include "platform/posix/terminal_sequences.h"
 
 TerminalDisplay::TerminalDisplay(int fd, CharacterSet characterSet, TerminalSize size,
                                  CursorPosition cursor)
@@ -27,7 +12,7 @@ DisplayState TerminalDisplay::readState() {
 }
 
 void TerminalDisplay::moveCursor(std::uint16_t row, std::uint16_t column) {
-  output_.append(kEscape);
+  output_.append(kControlSequenceStart);
   output_.appendNumber(row);
   output_.append(";");
   output_.appendNumber(column);
@@ -47,7 +32,7 @@ void TerminalDisplay::scrollWindowUp(std::uint16_t lastRow) {
   if (scrollRegionBottom_ != lastRow) {
     noteScreenChanged();
     output_.append(kSaveCursor);
-    output_.append(kEscape);
+    output_.append(kControlSequenceStart);
     output_.append("1;");
     output_.appendNumber(lastRow);
     output_.append("r");

@@ -1,10 +1,9 @@
 #include "tests/dos/dos_results.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "tests/dos/probe_record.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -14,12 +13,6 @@ std::uint32_t farPointer(StoredFarPointer stored) {
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 std::optional<Probe> readProbe(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes || bytes->size() < sizeof(ProbeHeader)) return std::nullopt;
@@ -27,6 +20,7 @@ std::optional<Probe> readProbe(const std::filesystem::path& path) {
   std::memcpy(&header, bytes->data(), sizeof header);
   Probe probe;
   probe.mode = header.mode;
+  probe.page = header.page;
   probe.columns = header.columns;
   probe.rows = header.rows;
   probe.cursorRow = header.cursorRow;

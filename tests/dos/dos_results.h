@@ -12,6 +12,7 @@
 // One record of PROBE.COM: the display and system state at one moment.
 struct Probe {
   std::uint8_t mode = 0;
+  std::uint8_t page = 0;  // displayed
   std::uint8_t columns = 0;
   std::uint8_t rows = 0;
   std::uint8_t cursorRow = 0;     // from 0
@@ -36,7 +37,6 @@ struct Probe {
   }
 };
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 std::optional<Probe> readProbe(const std::filesystem::path& path);
 
 // Where the session runner left its results: colour/ and mono/ below it.

@@ -20,6 +20,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 
@@ -277,7 +278,7 @@ TEST_F(DosSessions, MidRowStartEndsThatRowWithTheEmptyLine) {
   expectRowStartsWith(after, 8, "Quipfolio (3)");
 }
 
-TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
+TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndLeavesAnEmptyRowAboveTheBanner) {
   const Probe after = probeAt(colourResult("LASTROW1.BIN"));
   const QuotationEntry& entry = entryAt(kColourScreenScenes[2].time);
   const int lines = static_cast<int>(entry.lines.size());
@@ -286,9 +287,11 @@ TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
   expectRowStartsWith(after, 24, std::string(80, ' '));
   expectRowStartsWith(after, 23, entry.lines.back());
   expectRowStartsWith(after, 21 - lines, "Quipfolio (3)");
-  // Every line end on the window's bottom row scrolled it: rows moved up by the run's 4 + n lines.
-  EXPECT_TRUE(rowIsFill(after, 20 - lines, 24));
-  EXPECT_TRUE(rowIsFill(after, 1, 5 + lines));
+  // The empty first line moved on from the row that the scroll at the first output made blank.
+  expectRowStartsWith(after, 20 - lines, std::string(80, ' '));
+  // That scroll, then one per line end on the window's bottom row: rows moved up 5 + n.
+  EXPECT_TRUE(rowIsFill(after, 19 - lines, 24));
+  EXPECT_TRUE(rowIsFill(after, 1, 6 + lines));
 }
 
 TEST_F(DosSessions, FortyColumnsTakeTheRuleOnTwoWholeRows) {
@@ -327,12 +330,25 @@ TEST_F(DosSessions, GraphicsModesAndOtherTextSizesAreSwitchedToTextAndCleared) {
 TEST_F(DosSessions, CursorShapeIsKeptOrMadeOneLineWhenItWasHidden) {
   for (const auto& [name, start, end] :
        {std::tuple{"SHAPE1.BIN", 0x03, 0x05}, std::tuple{"HIDDEN1.BIN", 0x07, 0x07},
-        std::tuple{"BELOW1.BIN", 0x07, 0x07}}) {
+        std::tuple{"BELOW1.BIN", 0x07, 0x07}, std::tuple{"ONELINE1.BIN", 0x06, 0x06}}) {
     SCOPED_TRACE(name);
     const Probe after = probeAt(colourResult(name));
     EXPECT_EQ(after.cursorStart, start);
     EXPECT_EQ(after.cursorEnd, end);
   }
+}
+
+TEST_F(DosSessions, AnotherDisplayedPageIsDrawnOnAndGetsTheCursorBack) {
+  const Probe before = probeAt(colourResult("PAGE10.BIN"));
+  const Probe after = probeAt(colourResult("PAGE11.BIN"));
+  ASSERT_EQ(before.page, 1);
+  EXPECT_EQ(after.page, 1);
+  static_assert(kColourScreenScenes[14].name == "PAGE1");
+  const QuotationEntry& entry = entryAt(kColourScreenScenes[14].time);
+  expectRowStartsWith(after, 11, "Quipfolio (3)");
+  EXPECT_EQ(after.cursorRow + 1, 14 + static_cast<int>(entry.lines.size()));
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_EQ(after.cursorStart & 0x20, 0) << "the cursor is shown again";
 }
 
 TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {

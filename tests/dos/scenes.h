@@ -103,6 +103,8 @@ inline constexpr std::array kColourScreenScenes{
     ScreenScene{"HIDDEN", "m 3 f c 1 1 s 20 00", {14, 15, 16, 17}},
     ScreenScene{"BELOW", "m 3 f c 1 1 s 07 02", {18, 19, 20, 21}},
     ScreenScene{"STDIN", "m 3 f c 2 1", {19, 0, 0, 0}, "QUIP < NUL"},
+    ScreenScene{"ONELINE", "m 3 f c 1 1 s 06 06", {20, 21, 22, 23}},
+    ScreenScene{"PAGE1", "m 3 p 1 f c 10 5", {11, 22, 33, 44}},
 };
 
 inline constexpr std::array kMonochromeScreenScenes{
