@@ -37,7 +37,21 @@ struct Probe {
   }
 };
 
+// One record of CRITERR.COM: what a run answered to critical errors, and the state around it.
+struct CriticalErrors {
+  bool ran = false;
+  std::uint8_t exitCode = 0;
+  std::uint8_t breakBefore = 0;
+  std::uint8_t breakAfter = 0;
+  std::vector<std::uint8_t> answers;  // one per error raised
+  std::uint32_t handlerBefore = 0;    // INT 24h, segment << 16 | offset
+  std::uint32_t handlerDuringRun = 0;
+  std::vector<std::uint32_t> vectorsBefore;  // all 256
+  std::vector<std::uint32_t> vectorsAfter;
+};
+
 std::optional<Probe> readProbe(const std::filesystem::path& path);
+std::optional<CriticalErrors> readCriticalErrors(const std::filesystem::path& path);
 
 // Where the session runner left its results: colour/ and mono/ below it.
 std::filesystem::path sessionResults();

@@ -14,6 +14,7 @@
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
 #include "random/selection_draw.h"
+#include "tests/dos/critical_error_record.h"
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
 #include "tests/dos/scenes.h"
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.COM's fill
 constexpr std::uint8_t kIret = 0xCF;
+constexpr int kTerminateAddressInterrupt = 0x22;
 
 TimeOfDay toTimeOfDay(FixedTime time) {
   return TimeOfDay{static_cast<std::uint8_t>(time.hour), static_cast<std::uint8_t>(time.minute),
@@ -363,6 +365,37 @@ TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {
 TEST_F(DosSessions, RedirectedStandardInputStillDrawsOnTheScreen) {
   const Probe after = probeAt(colourResult("STDIN1.BIN"));
   expectRowStartsWith(after, 3, "Quipfolio (3)");
+}
+
+// CRITERR.COM raised a critical error at each of the run's first writes through the INT 24h
+// vector the run installed. Each was answered as the system's version and the error's flags
+// allow, the write then failed (or was ignored) and the run went on to its end, and afterwards
+// every vector and BREAK were as before.
+TEST_F(DosSessions, CriticalErrorsFailTheWriteAndTheRunGoesOnGivingEverythingBack) {
+  for (const CriticalErrorScene& scene : kCriticalErrorScenes) {
+    const std::string name(scene.name);
+    SCOPED_TRACE(name);
+    const std::optional<CriticalErrors> record = readCriticalErrors(colourResult(name + ".REC"));
+    ASSERT_TRUE(record.has_value()) << "no record of CRITERR.COM";
+    EXPECT_EQ(fileText(colourResult(name + ".LVL")), "0\r\n");
+    ASSERT_TRUE(record->ran);
+    EXPECT_EQ(record->exitCode, 0);
+    EXPECT_EQ(record->answers, std::vector<std::uint8_t>(kCriticalErrorWrites, scene.answer));
+    EXPECT_NE(record->handlerDuringRun, record->handlerBefore)
+        << "the run kept the system's handler";
+    // Failed or ignored, the first writes' bytes are not in the file; every later byte is.
+    EXPECT_EQ(fileText(colourResult(name + ".TXT")),
+              expectedRedirectedOutput(scene.time).substr(kCriticalErrorWrites));
+    for (int number = 0; number < kInterruptVectors; ++number) {
+      // The system itself points INT 22h at the return into the program that runs another.
+      if (number == kTerminateAddressInterrupt) continue;
+      EXPECT_EQ(record->vectorsAfter[static_cast<std::size_t>(number)],
+                record->vectorsBefore[static_cast<std::size_t>(number)])
+          << "vector " << std::hex << number << "h";
+    }
+    EXPECT_EQ(record->breakBefore, 1);
+    EXPECT_EQ(record->breakAfter, 1);
+  }
 }
 
 // LOWMEM.COM's block for QUIP.COM is exactly the paragraphs its image asks for, or one less.
