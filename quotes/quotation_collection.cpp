@@ -88,7 +88,7 @@ constexpr std::string_view kEntry015[] = {
 };
 constexpr std::string_view kEntry016[] = {
     "                  A well-kept tool is a quiet promise       ",
-    "                     to the next pair of hands. ",
+    "                       to the next pair of hands. ",
 };
 constexpr std::string_view kEntry017[] = {
     "      So it is: the life we receive is not short, we make it so;",
@@ -148,7 +148,7 @@ constexpr std::string_view kEntry027[] = {
     "                            ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry028[] = {
-    "           An apology costs least on the day it is owed;",
+    "              An apology costs least on the day it is owed;",
     "             after that it gathers interest like any debt.",
 };
 constexpr std::string_view kEntry029[] = {
@@ -347,9 +347,9 @@ constexpr std::string_view kEntry068[] = {
     "                 is the best kind of rest there is.",
 };
 constexpr std::string_view kEntry069[] = {
-    "                Know how to listen, and you will profit",
-    "                even from those who talk badly.",
-    "                                  ...Plutarch.",
+    "             We have just religion enough to make us hate,",
+    "          but not enough to make us love one another.",
+    "                              ...Jonathan Swift.",
 };
 constexpr std::string_view kEntry070[] = {
     "                   We promise according to our hopes,",
@@ -418,9 +418,9 @@ constexpr std::string_view kEntry083[] = {
     "                Then stop talking and let it be heard.",
 };
 constexpr std::string_view kEntry084[] = {
-    "                 Action may not always bring happiness; ",
-    "               but there is no happiness without action.",
-    "                        ...Benjamin Disraeli.",
+    "                Youth is a blunder; Manhood a struggle; ",
+    "                       Old Age a regret.",
+    "                         ...Benjamin Disraeli.",
 };
 constexpr std::string_view kEntry085[] = {
     "                      As is a tale, so is life: ",
@@ -501,7 +501,7 @@ constexpr std::string_view kEntry099[] = {
 };
 constexpr std::string_view kEntry100[] = {
     "                Write it down today, while it is fresh;",
-    "            tomorrow you will only have to remember ",
+    "                 tomorrow you will only have to remember ",
     "                      where it was you wrote it.",
 };
 constexpr std::string_view kEntry101[] = {
@@ -600,8 +600,8 @@ constexpr std::string_view kEntry120[] = {
     "      The clock is the only witness that never changes its story.",
 };
 constexpr std::string_view kEntry121[] = {
-    "                       Loyalty to country always. ",
-    "              Loyalty to government, when it deserves it.",
+    "                        When angry, count four; ",
+    "                        when very angry, swear.",
     "                               ...Mark Twain.",
 };
 constexpr std::string_view kEntry122[] = {
@@ -610,10 +610,10 @@ constexpr std::string_view kEntry122[] = {
     "                       ...Ralph Waldo Emerson.",
 };
 constexpr std::string_view kEntry123[] = {
-    "                Never open the door to a lesser evil,",
-    "                 for other and greater ones",
-    "                     invariably slink in after it.",
-    "                     ...Baltasar Gracian (17th cent).",
+    "               Good things, if brief, are twice as good;",
+    "                    and even bad things, if few,",
+    "                            are not so bad.",
+    "                      ...Baltasar Gracian (17th cent).",
 };
 constexpr std::string_view kEntry124[] = {
     "               Nothing is ever quite so full of plans",
@@ -678,7 +678,7 @@ constexpr std::string_view kEntry135[] = {
 constexpr std::string_view kEntry136[] = {
     "                A good neighbour brings the ladder back ",
     "                     before you have remembered ",
-    "                     that you ever lent it.",
+    "                    that you ever lent it.",
 };
 constexpr std::string_view kEntry137[] = {
     "                       The report of my death ",
@@ -867,7 +867,7 @@ constexpr std::string_view kEntry173[] = {
     "                               ...Francis Bacon.",
 };
 constexpr std::string_view kEntry174[] = {
-    "   Friends show their love in times of trouble, not in happiness.",
+    "             In trouble good friends show most clearly.",
     "                                 ...Euripides.",
 };
 constexpr std::string_view kEntry175[] = {
@@ -895,9 +895,9 @@ constexpr std::string_view kEntry179[] = {
     "                           ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry180[] = {
-    "                    What is written without effort ",
-    "                 is in general read without pleasure.",
-    "                                 ...Samuel Johnson.",
+    "         A man ought to read just as inclination leads him; ",
+    "         for what he reads as a task will do him little good.",
+    "                               ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry181[] = {
     "      Two people carrying a table through a door ",
@@ -905,7 +905,7 @@ constexpr std::string_view kEntry181[] = {
     "      every time.",
 };
 constexpr std::string_view kEntry182[] = {
-    "                    The best conversations begin ",
+    "                      The best conversations begin ",
     "                      just after somebody says ",
     "                      they really must be going.",
 };
@@ -914,8 +914,8 @@ constexpr std::string_view kEntry183[] = {
     "                  are the ones somebody else made.",
 };
 constexpr std::string_view kEntry184[] = {
-    "          Let us read, and let us dance; these two amusements",
-    "                will never do any harm to the world.",
+    "             In this country it is good to kill an admiral",
+    "               now and then, to encourage the others.",
     "                                       ...Voltaire.",
 };
 constexpr std::string_view kEntry185[] = {
