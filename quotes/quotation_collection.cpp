@@ -97,7 +97,7 @@ constexpr std::string_view kEntry017[] = {
 };
 constexpr std::string_view kEntry018[] = {
     "                 Age appears to be best in four things:",
-    "                old wood to burn, old wine to drink,",
+    "              old wood best to burn, old wine to drink,",
     "               old friends to trust, and old authors to read.",
     "                           ...Alonso of Aragon. ",
 };
@@ -678,7 +678,7 @@ constexpr std::string_view kEntry135[] = {
 constexpr std::string_view kEntry136[] = {
     "                A good neighbour brings the ladder back ",
     "                     before you have remembered ",
-    "                    that you ever lent it.",
+    "                  that you ever lent it.",
 };
 constexpr std::string_view kEntry137[] = {
     "                       The report of my death ",
@@ -907,7 +907,7 @@ constexpr std::string_view kEntry181[] = {
 constexpr std::string_view kEntry182[] = {
     "                      The best conversations begin ",
     "                      just after somebody says ",
-    "                      they really must be going.",
+    "                     they really must be going.",
 };
 constexpr std::string_view kEntry183[] = {
     "                     The easiest mistakes to see ",
