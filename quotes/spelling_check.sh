@@ -20,7 +20,7 @@ missing() {
   exit "$kSkipStatus"
 }
 
-[ -n "$hunspell" ] && [ -x "$hunspell" ] || missing "hunspell (Debian package hunspell)"
+if [ -z "$hunspell" ] || [ ! -x "$hunspell" ]; then missing "hunspell (Debian package hunspell)"; fi
 "$hunspell" -d "$kDictionary" -l </dev/null >/dev/null 2>&1 ||
   missing "the $kDictionary dictionary (Debian package hunspell-en-us)"
 [ -s "$word_list" ] || fail "no word list at $word_list"
