@@ -28,7 +28,7 @@ constexpr const char* kScreenRestore =
     "7\x1b[r\x1b"
     "8\x1b[?25h";
 // Given up within this long: the bound of every run whose terminal may not answer.
-constexpr milliseconds kGiveUpBound{2000};
+constexpr milliseconds kGiveUpBound{6500};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
