@@ -54,6 +54,7 @@ TEST(AnswerReader, TellsTheAnswersFromTypedInput) {
       // U+00DB and U+015B end in 0x9B, which is then no CSI.
       {"UTF-8 before the answers", "\xc3\x9b\xc5\x9b\x1b[3;1R\x1b[?6c", CursorPosition{3, 1}, true,
        "\xc3\x9b\xc5\x9b"},
+      {"UTF-8 last on a silent terminal", "ab\xc3\x9b", std::nullopt, false, "ab\xc3\x9b"},
       {"UTF-8 then an 8-bit answer",
        "\xc3\xa9\x9b"
        "3;1R\x9b?6c",
