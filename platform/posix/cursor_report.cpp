@@ -94,10 +94,11 @@ void AnswerReader::type(char byte) {
 
 std::string_view AnswerReader::take(char byte) {
   typedSize_ = 0;
-  if (complete_) {
+  if (complete_ && !(checkSent_ && !checkAnswer_)) {
     type(byte);
     return std::string_view(typed_.data(), typedSize_);
   }
+  if (complete_) return takeCheckAnswer(byte);
   if (longAttributes_) {
     if (byte == 'c') complete_ = true;
     if (complete_ || isDigit(byte) || byte == ';') return {};
@@ -126,6 +127,7 @@ std::string_view AnswerReader::take(char byte) {
     }
     if (answer == Answer::kPosition) {
       lastReport_ = Report{TypedSpan{typedSoFar_, pendingSize_}, positionIn(bytes)};
+      ++reports_;
       for (const char reported : bytes) type(reported);
     } else {
       complete_ = true;
@@ -136,6 +138,44 @@ std::string_view AnswerReader::take(char byte) {
   return std::string_view(typed_.data(), typedSize_);
 }
 
+// After the attributes report only the answer to the second request is looked for: a report,
+// whatever came before it is typed.
+std::string_view AnswerReader::takeCheckAnswer(char byte) {
+  pending_[pendingSize_++] = byte;
+  while (pendingSize_ > 0) {
+    const std::string_view bytes(pending_.data(), pendingSize_);
+    const Answer answer = match(bytes, mayBeControlSequence());
+    if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
+    if (answer == Answer::kPosition) {
+      checkAnswer_ = TypedSpan{typedSoFar_, pendingSize_};
+      for (const char reported : bytes) type(reported);
+      pendingSize_ = 0;
+      break;
+    }
+    type(pending_[0]);
+    for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
+    --pendingSize_;
+  }
+  // Once it has come, what is still pending is typed too.
+  if (checkAnswer_) {
+    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
+    pendingSize_ = 0;
+  }
+  return std::string_view(typed_.data(), typedSize_);
+}
+
+void AnswerReader::expectReport() {
+  if (checkSent_ || complete_) return;
+  checkSent_ = true;
+  reportsBeforeCheck_ = reports_;
+  lastBeforeCheck_ = lastReport_;
+}
+
+bool AnswerReader::checkAnswered() const {
+  if (!checkSent_) return false;
+  return complete_ ? checkAnswer_.has_value() : reports_ > reportsBeforeCheck_;
+}
+
 bool AnswerReader::answering() const {
   if (longAttributes_) return true;
   if (pendingSize_ == 0) return false;
@@ -144,12 +184,19 @@ bool AnswerReader::answering() const {
   return introducer != kIntroducerUnfinished && introducer != 0 && pendingSize_ > introducer;
 }
 
-std::optional<TypedSpan> AnswerReader::reportSpan() const {
-  if (!lastReport_) return std::nullopt;
-  return lastReport_->span;
+std::array<std::optional<TypedSpan>, 2> AnswerReader::answerSpans() const {
+  std::array<std::optional<TypedSpan>, 2> spans{};
+  if (complete_) {
+    if (lastReport_) spans[0] = lastReport_->span;
+    spans[1] = checkAnswer_;
+  } else if (checkAnswered()) {
+    if (lastBeforeCheck_) spans[0] = lastBeforeCheck_->span;
+    spans[1] = lastReport_->span;
+  }
+  return spans;
 }
 
 std::optional<CursorPosition> AnswerReader::position() const {
-  if (!lastReport_) return std::nullopt;
+  if (!lastReport_ || (!complete_ && !checkAnswered())) return std::nullopt;
   return lastReport_->position;
 }

@@ -22,20 +22,34 @@ struct TypedSpan {
 // 0x9B, for ESC [), and anything else, which is input typed at the keyboard and goes back to it
 // in the order read. Terminals answer in order, so the position report is the last report before
 // the attributes: an earlier one is a key (xterm's Shift-F3 sends ESC [ 1 ; 2 R).
+//
+// A terminal may answer the position alone. A report the attributes do not follow is checked
+// with a second position request (see expectReport): such a terminal answers it too, while a
+// key that only looks like a report is answered by nothing.
 class AnswerReader {
  public:
   // Takes the next byte read; returns the bytes now known to be typed input, in order. Every
   // report is among them, since a later one may yet make it a key: once the wait is over,
-  // reportSpan() says where the last one lies, and it is taken out again. After the attributes
-  // report every byte is typed input.
+  // answerSpans() says where the answers lie, and they are taken out again. After the
+  // attributes report every byte is typed input, but for the answer to a second request.
   std::string_view take(char byte);
+
+  // A second position request has been sent, before the attributes report.
+  void expectReport();
 
   bool complete() const { return complete_; }
   // Part of an answer has come, and it is not finished. At the end of the wait that part is
   // dropped: it is never typed input.
   bool answering() const;
-  // The last report's place in the typed input, and the position it names.
-  std::optional<TypedSpan> reportSpan() const;
+  // How many reports came before the attributes report.
+  std::size_t reports() const { return reports_; }
+  // The second request has been answered: after the attributes report, or without one.
+  bool checkAnswered() const;
+
+  // Where the answers lie in the typed input, the later one last.
+  std::array<std::optional<TypedSpan>, 2> answerSpans() const;
+  // The position the answer names: the last report before the attributes, or without them the
+  // answer to the second request.
   std::optional<CursorPosition> position() const;
 
  private:
@@ -45,6 +59,7 @@ class AnswerReader {
   };
 
   void type(char byte);
+  std::string_view takeCheckAnswer(char byte);
   bool mayBeControlSequence() const { return continuationBytesDue_ == 0; }
 
   // Longer than any position report a terminal sends; an attributes report may be longer, and
@@ -61,5 +76,10 @@ class AnswerReader {
   // 0x9B inside a UTF-8 character is part of it, not CSI.
   int continuationBytesDue_ = 0;
   bool complete_ = false;
-  std::optional<Report> lastReport_;
+  std::size_t reports_ = 0;
+  std::optional<Report> lastReport_;  // before the attributes report
+  bool checkSent_ = false;
+  std::size_t reportsBeforeCheck_ = 0;
+  std::optional<Report> lastBeforeCheck_;
+  std::optional<TypedSpan> checkAnswer_;  // after the attributes report
 };

@@ -4,7 +4,9 @@
 // Input: forms, row (2 bytes), column (2 bytes), two split points, then the keys. The position
 // answer goes in at the first split, the attributes at the second. Before the attributes no key
 // holds "?" (an attributes report typed there would be the answer), and between the answers no
-// key holds "R" (a report typed there would be the position).
+// key holds "R" (a report typed there would be the position). With a bit of the forms set, a
+// second position request goes out before the position answer, and its answer follows the
+// attributes.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,17 +60,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string attributes =
       introducer((forms & 2) != 0, between) + kAttributes[(forms >> 2) % 4];
 
+  const bool checked = (forms & 16) != 0;
+  const std::string checkAnswer =
+      "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "R";
+  const std::string answered =
+      position + between + attributes + (checked ? checkAnswer : std::string());
+
   AnswerReader reader;
   std::string typed;
-  for (const char byte : before + position + between + attributes + after) {
+  for (const char byte : before) typed += reader.take(byte);
+  if (checked) reader.expectReport();
+  for (const char byte : answered + after) {
     typed += reader.take(byte);
     static_cast<void>(reader.answering());
   }
-  if (const std::optional<TypedSpan> report = reader.reportSpan()) {
-    typed.erase(report->offset, report->size);
+  const auto answers = reader.answerSpans();
+  for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
+    if (*answer) typed.erase((*answer)->offset, (*answer)->size);
   }
   const std::optional<CursorPosition> found = reader.position();
   if (!reader.complete() || !found || found->row != row || found->column != column) std::abort();
+  if (reader.checkAnswered() != checked) std::abort();
   if (typed != before + between + after) std::abort();
   return 0;
 }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::string_view kRequests = "\x1b[6n\x1b[c";
+constexpr std::string_view kPositionRequest = "\x1b[6n";
 // Long enough for a loaded login or a congested link; a terminal that never answers costs it.
 constexpr long kAnswerWaitMilliseconds = 5000;
 // Once part of an answer has come, the terminal is answering: the wait goes on this much longer
@@ -107,18 +108,33 @@ std::size_t holdTypedAhead(int fd, char testByte) {
   return size - 1;
 }
 
-// How long the wait may last, counted from the requests.
+// What the wait has seen so far, in milliseconds since the requests.
 struct Wait {
   long reportAt = -1;     // the last position report came
   long answeringAt = -1;  // the unfinished answer under way began
+  long checkAt = -1;      // the second position request went out
+  long reportAtCheck = -1;
 };
 
-long deadline(const Wait& wait) {
-  long end = kAnswerWaitMilliseconds;
-  if (wait.reportAt >= 0) {
-    end = wait.reportAt + (wait.reportAt > kLeastSecondAnswerMilliseconds
-                               ? wait.reportAt
-                               : kLeastSecondAnswerMilliseconds);
+long roundTrip(long took) {
+  return took > kLeastSecondAnswerMilliseconds ? took : kLeastSecondAnswerMilliseconds;
+}
+
+// When the wait ends, in milliseconds since the requests.
+long deadline(const Wait& wait, const AnswerReader& reader) {
+  long end = 0;
+  if (reader.complete()) {
+    if (wait.checkAt < 0 || reader.checkAnswered()) return 0;
+    // The answer to the second request follows one round trip after it.
+    end = wait.checkAt + roundTrip(wait.reportAt) + kLeastSecondAnswerMilliseconds;
+  } else if (wait.checkAt < 0) {
+    end = wait.reportAt < 0 ? kAnswerWaitMilliseconds : wait.reportAt + roundTrip(wait.reportAt);
+  } else if (reader.checkAnswered()) {
+    end = wait.reportAt + roundTrip(wait.reportAt - wait.checkAt);
+  } else {
+    // The report may have been a key, and the answers still on their way.
+    end = wait.checkAt + roundTrip(wait.reportAtCheck);
+    if (end < kAnswerWaitMilliseconds) end = kAnswerWaitMilliseconds;
   }
   if (wait.answeringAt >= 0 && wait.answeringAt + kAnsweringMilliseconds > end) {
     end = wait.answeringAt + kAnsweringMilliseconds;
@@ -128,35 +144,45 @@ long deadline(const Wait& wait) {
 
 // Reads until the attributes report or the end of the wait, however much comes first, then
 // what is already waiting without waiting for more, so that every byte that goes back keeps its
-// order. The last position report is taken back out of the typed input: it is the answer.
-// typedBefore bytes of typed input are held already.
+// order. A report the attributes do not follow is checked with a second position request. The
+// answers are then taken back out of the typed input. typedBefore bytes of typed input are held
+// already.
 std::optional<CursorPosition> readAnswers(int fd, std::size_t typedBefore) {
   AnswerReader reader;
   Wait wait;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   for (;;) {
-    const long remaining = reader.complete() ? 0 : deadline(wait) - millisecondsSince(start);
+    const long remaining = deadline(wait, reader) - millisecondsSince(start);
     pollfd input{fd, POLLIN, 0};
     const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
     if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0 && !reader.complete() && wait.reportAt >= 0 && wait.checkAt < 0 &&
+        millisecondsSince(start) < kLongestWaitMilliseconds) {
+      writeAll(fd, kPositionRequest);
+      reader.expectReport();
+      wait.checkAt = millisecondsSince(start);
+      wait.reportAtCheck = wait.reportAt;
+      continue;
+    }
     if (ready <= 0) break;
     char byte = 0;
     if (!readByte(fd, byte)) break;
     const long now = millisecondsSince(start);
-    const std::optional<TypedSpan> lastReport = reader.reportSpan();
+    const std::size_t reports = reader.reports();
     holdTypedInput(reader.take(byte));
-    const std::optional<TypedSpan> report = reader.reportSpan();
-    if (report && (!lastReport || report->offset != lastReport->offset)) wait.reportAt = now;
+    if (reader.reports() != reports) wait.reportAt = now;
     if (!reader.answering()) {
       wait.answeringAt = -1;
     } else if (wait.answeringAt < 0) {
       wait.answeringAt = now;
     }
   }
-  // An answer still unfinished is dropped with the reader.
-  if (const std::optional<TypedSpan> report = reader.reportSpan()) {
-    withdrawTypedInput(typedBefore + report->offset, report->size);
+  // An answer still unfinished is dropped with the reader; the later answer goes first, so the
+  // earlier one's place stays as it was.
+  const auto answers = reader.answerSpans();
+  for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
+    if (*answer) withdrawTypedInput(typedBefore + (*answer)->offset, (*answer)->size);
   }
   return reader.position();
 }

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -264,6 +265,7 @@ struct AnswerScene {
   milliseconds bound = kGiveUpBound;  // after the requests
   bool drawn = true;                  // else the plain form
   bool asked = true;                  // the requests were sent
+  bool askedAgain = false;            // a second position request followed them
   std::string typedAfterRun;
   std::string inputLeft;  // what the shell reads next
 };
@@ -293,7 +295,9 @@ TEST_P(TerminalAnswers, NoAnswerReachesTheShellAndEveryTypedKeyDoes) {
 
   expectExitedNormally(result);
   if (scene.drawn) {
-    EXPECT_EQ(result.output, undisturbedOutput(80, 25));
+    std::string expected = undisturbedOutput(80, 25);
+    if (scene.askedAgain) expected.insert(std::strlen(kRequests), kPositionRequest);
+    EXPECT_EQ(result.output, expected);
   } else {
     EXPECT_EQ(result.output, (scene.asked ? kRequests : "") + plainForm(true));
   }
@@ -323,66 +327,78 @@ AnswerScene scene(const char* name, Change change) {
   return answerScene;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TerminalAnswers,
-                         testing::Values(
-                             // Slower than any wait of old; the answers are consumed, none is left.
-                             scene("AnswersLate",
-                                   [](AnswerScene& s) { s.link = milliseconds(2500); }),
-                             scene("AnswerCutOff",
-                                   [](AnswerScene& s) {
-                                     s.positionAnswer = "\x1b[5;";
-                                     s.attributesAnswer = "";
-                                     s.drawn = false;
-                                   }),
-                             scene("PositionOnly",
-                                   [](AnswerScene& s) {
-                                     s.attributesAnswer = "";
-                                     s.bound = kQuickBound;
-                                   }),
-                             scene("EightBitAnswers",
-                                   [](AnswerScene& s) {
-                                     s.positionAnswer =
-                                         "\x9b"
-                                         "25;1R";
-                                     s.attributesAnswer = "\x9b?62;22c";
-                                   }),
-                             // Shift-F3 looks like a position report: on a line typed ahead, and
-                             // just before the answers.
-                             scene("ShiftF3TypedAhead",
-                                   [](AnswerScene& s) {
-                                     s.link = milliseconds(150);
-                                     s.typedAhead = "ech\x1b[1;2R";
-                                     s.inputLeft = s.typedAhead;
-                                   }),
-                             scene("ShiftF3JustBeforeTheAnswers",
-                                   [](AnswerScene& s) {
-                                     s.typedDuringWait = "\x1b[1;2R";
-                                     s.inputLeft = s.typedDuringWait;
-                                   }),
-                             scene("PasteBeforeTheAnswers",
-                                   [](AnswerScene& s) {
-                                     s.link = milliseconds(150);
-                                     s.typedDuringWait = paste();
-                                     s.inputLeft = paste().substr(0, kTakenBack);
-                                   }),
-                             // Without NOFLSH the Ctrl-C would flush the answers from the input.
-                             scene("CtrlCRightAfterTheAnswers",
-                                   [](AnswerScene& s) {
-                                     s.attributesAnswer = std::string(kAttributesAnswer) + "\x03";
-                                     s.bound = kQuickBound;
-                                   }),
-                             // Nothing is asked, and the line being typed is still editable.
-                             scene("TypingBackRefused",
-                                   [](AnswerScene& s) {
-                                     s.typedAhead = "ech";
-                                     s.typingBackRefused = true;
-                                     s.drawn = false;
-                                     s.asked = false;
-                                     s.typedAfterRun =
-                                         "\x7f\x7f"
-                                         "cho ok\n";
-                                     s.inputLeft = "echo ok\n";
-                                   })),
+std::vector<AnswerScene> answerScenes() {
+  return {
+      // Slower than any wait of old; the answers are consumed, none is left.
+      scene("AnswersLate", [](AnswerScene& s) { s.link = milliseconds(2500); }),
+      scene("AnswerCutOff",
+            [](AnswerScene& s) {
+              s.positionAnswer = "\x1b[5;";
+              s.attributesAnswer = "";
+              s.drawn = false;
+            }),
+      // The report is checked with a second request, which such a terminal answers too.
+      scene("PositionOnly",
+            [](AnswerScene& s) {
+              s.attributesAnswer = "";
+              s.bound = kQuickBound;
+              s.askedAgain = true;
+            }),
+      scene("EightBitAnswers",
+            [](AnswerScene& s) {
+              s.positionAnswer =
+                  "\x9b"
+                  "25;1R";
+              s.attributesAnswer = "\x9b?62;22c";
+            }),
+      // Shift-F3 looks like a position report: on a line typed ahead, just before the answers,
+      // and long before them, when it is checked and nothing answers the key.
+      scene("ShiftF3TypedAhead",
+            [](AnswerScene& s) {
+              s.link = milliseconds(150);
+              s.typedAhead = "ech\x1b[1;2R";
+              s.inputLeft = s.typedAhead;
+            }),
+      scene("ShiftF3JustBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.typedDuringWait = "\x1b[1;2R";
+              s.inputLeft = s.typedDuringWait;
+            }),
+      scene("ShiftF3LongBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.link = milliseconds(400);
+              s.typedDuringWait = "\x1b[1;2R";
+              s.askedAgain = true;
+              s.inputLeft = s.typedDuringWait;
+            }),
+      scene("PasteBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.link = milliseconds(150);
+              s.typedDuringWait = paste();
+              s.inputLeft = paste().substr(0, kTakenBack);
+            }),
+      // Without NOFLSH the Ctrl-C would flush the answers from the input.
+      scene("CtrlCRightAfterTheAnswers",
+            [](AnswerScene& s) {
+              s.attributesAnswer = std::string(kAttributesAnswer) + "\x03";
+              s.bound = kQuickBound;
+            }),
+      // Nothing is asked, and the line being typed is still editable.
+      scene("TypingBackRefused",
+            [](AnswerScene& s) {
+              s.typedAhead = "ech";
+              s.typingBackRefused = true;
+              s.drawn = false;
+              s.asked = false;
+              s.typedAfterRun =
+                  "\x7f\x7f"
+                  "cho ok\n";
+              s.inputLeft = "echo ok\n";
+            }),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TerminalAnswers, testing::ValuesIn(answerScenes()),
                          caseName<AnswerScene>);
 
 struct SignalCase {
