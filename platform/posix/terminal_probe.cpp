@@ -125,8 +125,9 @@ long deadline(const Wait& wait, const AnswerReader& reader) {
   long end = 0;
   if (reader.complete()) {
     if (wait.checkAt < 0 || reader.checkAnswered()) return 0;
-    // The answer to the second request follows one round trip after it.
-    end = wait.checkAt + roundTrip(wait.reportAt) + kLeastSecondAnswerMilliseconds;
+    // The answer to the second request follows about one round trip after it; twice that, so
+    // that a slower trip does not leave it for the shell.
+    end = wait.checkAt + 2 * roundTrip(wait.reportAt);
   } else if (wait.checkAt < 0) {
     end = wait.reportAt < 0 ? kAnswerWaitMilliseconds : wait.reportAt + roundTrip(wait.reportAt);
   } else if (reader.checkAnswered()) {
