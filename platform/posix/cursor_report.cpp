@@ -4,15 +4,27 @@
 
 namespace {
 
+constexpr char kEscape = '\x1b';
+constexpr char kControlSequenceIntroducer = '\x9b';
+constexpr std::size_t kIntroducerUnfinished = std::string_view::npos;
+
 enum class Answer { kUnfinished, kPosition, kAttributes, kNone };
 
 bool isDigit(char character) {
   return character >= '0' && character <= '9';
 }
 
-// Whether bytes, which begin ESC [, are a position report or could still become one.
-Answer matchPosition(std::string_view bytes) {
-  std::size_t at = 2;
+// The length of the ESC [ or CSI that bytes begin with: 0 for neither, kIntroducerUnfinished for a
+// lone ESC.
+std::size_t introducerLength(std::string_view bytes, bool controlSequenceByte) {
+  if (controlSequenceByte && bytes[0] == kControlSequenceIntroducer) return 1;
+  if (bytes[0] != kEscape) return 0;
+  if (bytes.size() < 2) return kIntroducerUnfinished;
+  return bytes[1] == '[' ? 2 : 0;
+}
+
+// Whether bytes from at on are "row ; column R", or could still become it.
+Answer matchPosition(std::string_view bytes, std::size_t at) {
   for (int number = 0; number < 2; ++number) {
     const std::size_t start = at;
     while (at < bytes.size() && isDigit(bytes[at])) ++at;
@@ -24,21 +36,21 @@ Answer matchPosition(std::string_view bytes) {
   return at == bytes.size() ? Answer::kPosition : Answer::kNone;
 }
 
-// Whether bytes, which begin ESC [ ?, are an attributes report or could still become one.
-Answer matchAttributes(std::string_view bytes) {
-  for (std::size_t at = 3; at < bytes.size(); ++at) {
+// Whether bytes from at on, after the "?", are "... c", or could still become it.
+Answer matchAttributes(std::string_view bytes, std::size_t at) {
+  for (; at < bytes.size(); ++at) {
     if (bytes[at] == 'c') return at + 1 == bytes.size() ? Answer::kAttributes : Answer::kNone;
     if (!isDigit(bytes[at]) && bytes[at] != ';') return Answer::kNone;
   }
   return Answer::kUnfinished;
 }
 
-Answer match(std::string_view bytes) {
-  if (bytes[0] != '\x1b') return Answer::kNone;
-  if (bytes.size() < 2) return Answer::kUnfinished;
-  if (bytes[1] != '[') return Answer::kNone;
-  if (bytes.size() < 3) return Answer::kUnfinished;
-  return bytes[2] == '?' ? matchAttributes(bytes) : matchPosition(bytes);
+Answer match(std::string_view bytes, bool controlSequenceByte) {
+  const std::size_t introducer = introducerLength(bytes, controlSequenceByte);
+  if (introducer == 0) return Answer::kNone;
+  if (introducer == kIntroducerUnfinished || introducer == bytes.size()) return Answer::kUnfinished;
+  if (bytes[introducer] == '?') return matchAttributes(bytes, introducer + 1);
+  return matchPosition(bytes, introducer);
 }
 
 // A number of the report, digits only; nothing if it is 0, longer than five digits or too large
@@ -56,7 +68,7 @@ std::optional<std::uint16_t> numberIn(std::string_view digits) {
 
 // The position in a complete report; a report of row or column 0 names none.
 std::optional<CursorPosition> positionIn(std::string_view report) {
-  report.remove_prefix(2);
+  report.remove_prefix(report[0] == kEscape ? 2 : 1);
   report.remove_suffix(1);
   const std::size_t separator = report.find(';');
   const auto row = numberIn(textSlice(report, 0, separator));
@@ -67,28 +79,124 @@ std::optional<CursorPosition> positionIn(std::string_view report) {
 
 }  // namespace
 
+void AnswerReader::type(char byte) {
+  typed_[typedSize_++] = byte;
+  ++typedSoFar_;
+  const auto value = static_cast<unsigned char>(byte);
+  if (value >= 0xC2 && value <= 0xF4) {
+    continuationBytesDue_ = value >= 0xF0 ? 3 : value >= 0xE0 ? 2 : 1;
+  } else if (value >= 0x80 && value <= 0xBF && continuationBytesDue_ > 0) {
+    --continuationBytesDue_;
+  } else {
+    continuationBytesDue_ = 0;
+  }
+}
+
 std::string_view AnswerReader::take(char byte) {
-  std::size_t typedSize = 0;
-  if (complete_) {
-    typed_[typedSize++] = byte;
-    return std::string_view(typed_.data(), typedSize);
+  typedSize_ = 0;
+  if (complete_ && !(checkSent_ && !checkAnswer_)) {
+    type(byte);
+    return std::string_view(typed_.data(), typedSize_);
+  }
+  if (complete_) return takeCheckAnswer(byte);
+  if (longAttributes_) {
+    if (byte == 'c') complete_ = true;
+    if (complete_ || isDigit(byte) || byte == ';') return {};
+    // No answer after all: what was kept of it is typed input, the rest is lost.
+    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
+    pendingSize_ = 0;
+    longAttributes_ = false;
   }
   pending_[pendingSize_++] = byte;
   while (pendingSize_ > 0) {
     const std::string_view bytes(pending_.data(), pendingSize_);
-    const Answer answer = match(bytes);
-    // Nothing this long is an answer.
+    const bool controlSequenceByte = mayBeControlSequence();
+    const Answer answer = match(bytes, controlSequenceByte);
     if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
+    if (answer == Answer::kUnfinished &&
+        bytes[introducerLength(bytes, controlSequenceByte)] == '?') {
+      longAttributes_ = true;
+      break;
+    }
     if (answer == Answer::kUnfinished || answer == Answer::kNone) {
       // Its first byte was typed; the bytes after it may still begin an answer.
-      typed_[typedSize++] = pending_[0];
+      type(pending_[0]);
       for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
       --pendingSize_;
       continue;
     }
-    if (answer == Answer::kPosition) position_ = positionIn(bytes);
-    if (answer == Answer::kAttributes) complete_ = true;
+    if (answer == Answer::kPosition) {
+      lastReport_ = Report{TypedSpan{typedSoFar_, pendingSize_}, positionIn(bytes)};
+      ++reports_;
+      for (const char reported : bytes) type(reported);
+    } else {
+      complete_ = true;
+      continuationBytesDue_ = 0;
+    }
     pendingSize_ = 0;
   }
-  return std::string_view(typed_.data(), typedSize);
+  return std::string_view(typed_.data(), typedSize_);
+}
+
+// After the attributes report only the answer to the second request is looked for: a report,
+// whatever came before it is typed.
+std::string_view AnswerReader::takeCheckAnswer(char byte) {
+  pending_[pendingSize_++] = byte;
+  while (pendingSize_ > 0) {
+    const std::string_view bytes(pending_.data(), pendingSize_);
+    const Answer answer = match(bytes, mayBeControlSequence());
+    if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
+    if (answer == Answer::kPosition) {
+      checkAnswer_ = TypedSpan{typedSoFar_, pendingSize_};
+      for (const char reported : bytes) type(reported);
+      pendingSize_ = 0;
+      break;
+    }
+    type(pending_[0]);
+    for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
+    --pendingSize_;
+  }
+  // Once it has come, what is still pending is typed too.
+  if (checkAnswer_) {
+    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
+    pendingSize_ = 0;
+  }
+  return std::string_view(typed_.data(), typedSize_);
+}
+
+void AnswerReader::expectReport() {
+  if (checkSent_ || complete_) return;
+  checkSent_ = true;
+  reportsBeforeCheck_ = reports_;
+  lastBeforeCheck_ = lastReport_;
+}
+
+bool AnswerReader::checkAnswered() const {
+  if (!checkSent_) return false;
+  return complete_ ? checkAnswer_.has_value() : reports_ > reportsBeforeCheck_;
+}
+
+bool AnswerReader::answering() const {
+  if (longAttributes_) return true;
+  if (pendingSize_ == 0) return false;
+  const std::size_t introducer =
+      introducerLength(std::string_view(pending_.data(), pendingSize_), mayBeControlSequence());
+  return introducer != kIntroducerUnfinished && introducer != 0 && pendingSize_ > introducer;
+}
+
+std::array<std::optional<TypedSpan>, 2> AnswerReader::answerSpans() const {
+  std::array<std::optional<TypedSpan>, 2> spans{};
+  if (complete_) {
+    if (lastReport_) spans[0] = lastReport_->span;
+    spans[1] = checkAnswer_;
+  } else if (checkAnswered()) {
+    if (lastBeforeCheck_) spans[0] = lastBeforeCheck_->span;
+    spans[1] = lastReport_->span;
+  }
+  return spans;
+}
+
+std::optional<CursorPosition> AnswerReader::position() const {
+  if (!lastReport_ || (!complete_ && !checkAnswered())) return std::nullopt;
+  return lastReport_->position;
 }

@@ -7,6 +7,33 @@
 
 namespace {
 
+// What goes back as typed input once the wait is over: the typed bytes, less the answers; an
+// unfinished answer is never among them. A second position request goes out before the byte at
+// checkAt.
+std::string typedInput(AnswerReader& reader, const std::string& bytes,
+                       std::size_t checkAt = std::string::npos) {
+  std::string typed;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (at == checkAt) reader.expectReport();
+    typed += reader.take(bytes[at]);
+  }
+  if (checkAt == bytes.size()) reader.expectReport();
+  const auto answers = reader.answerSpans();
+  for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
+    if (*answer) typed.erase((*answer)->offset, (*answer)->size);
+  }
+  return typed;
+}
+
+void expectPosition(const AnswerReader& reader, const std::optional<CursorPosition>& expected,
+                    const char* name) {
+  const std::optional<CursorPosition> position = reader.position();
+  ASSERT_EQ(position.has_value(), expected.has_value()) << name;
+  if (!position) return;
+  EXPECT_EQ(position->row, expected->row) << name;
+  EXPECT_EQ(position->column, expected->column) << name;
+}
+
 struct ReadCase {
   const char* name;
   std::string bytes;  // as the terminal sent them, fed one at a time
@@ -16,37 +43,120 @@ struct ReadCase {
 };
 
 TEST(AnswerReader, TellsTheAnswersFromTypedInput) {
-  const std::string tooLong = "\x1b[?" + std::string(70, '1');
+  const std::string longAttributes = "\x1b[?" + std::string(9996, '1') + "c";
+  const std::string longFalseAnswer = "\x1b[?" + std::string(100, '1');
   const ReadCase cases[] = {
       {"both answers", "\x1b[25;80R\x1b[?62;22c", CursorPosition{25, 80}, true, ""},
       {"largest position", "\x1b[65535;12R\x1b[?c", CursorPosition{65535, 12}, true, ""},
       {"attributes only", "\x1b[?6c", std::nullopt, true, ""},
+      // Without the attributes, or an answer to a second request, a report is a key.
+      {"a report alone", "\x1b[3;1R", std::nullopt, false, "\x1b[3;1R"},
       {"a line typed before", "ech\x1b[3;1R\x1b[?1;2c", CursorPosition{3, 1}, true, "ech"},
       {"keys between the answers", "\x1b[3;1Rls\x1b[?1;2c", CursorPosition{3, 1}, true, "ls"},
+      {"keys after the answers", "\x1b[3;1R\x1b[?1;2cls\x1b[1;2R", CursorPosition{3, 1}, true,
+       "ls\x1b[1;2R"},
+      {"Shift-F3 before the answers", "a\x1b[1;2Rb\x1b[25;80R\x1b[?6c", CursorPosition{25, 80},
+       true, "a\x1b[1;2Rb"},
       {"Escape key just before", "\x1b\x1b[3;1R\x1b[?6c", CursorPosition{3, 1}, true, "\x1b"},
       {"arrow and function keys", "\x1b[A\x1b[15~\x1b[3;1R\x1b[?6c", CursorPosition{3, 1}, true,
        "\x1b[A\x1b[15~"},
+      {"8-bit answers",
+       "\x9b"
+       "7;9R\x9b?62;22c",
+       CursorPosition{7, 9}, true, ""},
+      {"8-bit position, 7-bit attributes",
+       "\x9b"
+       "7;9R\x1b[?6c",
+       CursorPosition{7, 9}, true, ""},
+      // U+00DB and U+015B end in 0x9B, which is then no CSI.
+      {"UTF-8 before the answers", "\xc3\x9b\xc5\x9b\x1b[3;1R\x1b[?6c", CursorPosition{3, 1}, true,
+       "\xc3\x9b\xc5\x9b"},
+      {"UTF-8 last on a silent terminal", "ab\xc3\x9b", std::nullopt, false, "ab\xc3\x9b"},
+      {"UTF-8 then an 8-bit answer",
+       "\xc3\xa9\x9b"
+       "3;1R\x9b?6c",
+       CursorPosition{3, 1}, true, "\xc3\xa9"},
       {"row 0 is consumed but names nothing", "\x1b[0;7R\x1b[?6c", std::nullopt, true, ""},
       {"row past 65535", "\x1b[65536;1R\x1b[?6c", std::nullopt, true, ""},
       {"more than five digits", "\x1b[123456;1R\x1b[?6c", std::nullopt, true, ""},
       {"leading zeros past five digits", "\x1b[0000012;7R\x1b[?6c", std::nullopt, true, ""},
       {"not a report", "\x1b[12R", std::nullopt, false, "\x1b[12R"},
-      {"unfinished", "\x1b[12;7", std::nullopt, false, "\x1b[12;7"},
-      {"longer than any answer", tooLong, std::nullopt, false, tooLong},
+      {"unfinished position is dropped", "ls\x1b[12;7", std::nullopt, false, "ls"},
+      {"an attributes report of 10,000 bytes", longAttributes + "ls", std::nullopt, true, "ls"},
+      // What outgrows any kept answer and then proves none keeps only its first part.
+      {"a long false answer", longFalseAnswer + "x", std::nullopt, false,
+       longFalseAnswer.substr(0, 64) + "x"},
       {"nothing", "", std::nullopt, false, ""},
   };
   for (const ReadCase& readCase : cases) {
     AnswerReader reader;
-    std::string typed;
-    for (const char byte : readCase.bytes) typed += reader.take(byte);
-    typed += reader.rest();
-    EXPECT_EQ(typed, readCase.typed) << readCase.name;
+    EXPECT_EQ(typedInput(reader, readCase.bytes), readCase.typed) << readCase.name;
     EXPECT_EQ(reader.complete(), readCase.complete) << readCase.name;
-    const std::optional<CursorPosition> position = reader.position();
-    ASSERT_EQ(position.has_value(), readCase.position.has_value()) << readCase.name;
-    if (!position) continue;
-    EXPECT_EQ(position->row, readCase.position->row) << readCase.name;
-    EXPECT_EQ(position->column, readCase.position->column) << readCase.name;
+    expectPosition(reader, readCase.position, readCase.name);
+  }
+}
+
+struct CheckCase {
+  const char* name;
+  std::string beforeCheck;  // then a second position request goes out
+  std::string afterCheck;
+  std::optional<CursorPosition> position;
+  bool checkAnswered;
+  std::string typed;
+};
+
+// A report that the attributes did not follow is checked with a second position request: a
+// terminal that answers the position alone answers it, a key that looks like a report does not.
+TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
+  const CheckCase cases[] = {
+      {"position-only terminal", "\x1b[3;1R", "\x1b[3;1R", CursorPosition{3, 1}, true, ""},
+      {"position-only, keys around", "ls\x1b[3;1R", "-l\x1b[3;1Rx", CursorPosition{3, 1}, true,
+       "ls-lx"},
+      {"Shift-F3 and a slow terminal", "\x1b[1;2Rls", "\x1b[25;80R\x1b[?6cab\x1b[25;80Rcd",
+       CursorPosition{25, 80}, true, "\x1b[1;2Rlsabcd"},
+      {"second answer still to come", "\x1b[1;2R", "\x1b[25;80R\x1b[?6c", CursorPosition{25, 80},
+       false, "\x1b[1;2R"},
+      {"unfinished attributes are dropped", "ls\x1b[25;1R", "\x1b[25;1R\x1b[?6",
+       CursorPosition{25, 1}, true, "ls"},
+      {"Shift-F3 and a silent terminal", "\x1b[1;2R", "", std::nullopt, false, "\x1b[1;2R"},
+      {"reports after both answers", "\x1b[1;2R", "\x1b[5;5R\x1b[?6c\x1b[5;5R\x1b[1;2R",
+       CursorPosition{5, 5}, true, "\x1b[1;2R\x1b[1;2R"},
+  };
+  for (const CheckCase& checkCase : cases) {
+    AnswerReader reader;
+    EXPECT_EQ(typedInput(reader, checkCase.beforeCheck + checkCase.afterCheck,
+                         checkCase.beforeCheck.size()),
+              checkCase.typed)
+        << checkCase.name;
+    EXPECT_EQ(reader.checkAnswered(), checkCase.checkAnswered) << checkCase.name;
+    expectPosition(reader, checkCase.position, checkCase.name);
+  }
+}
+
+// The wait goes on for an answer once part of one has come, and only then.
+TEST(AnswerReader, KnowsWhenAnAnswerIsUnderWay) {
+  const struct {
+    std::string bytes;
+    bool answering;
+  } cases[] = {
+      {"", false},
+      {"\x1b", false},
+      {"\x1b[", false},
+      {"\x1b[2", true},
+      {"\x1b[25;", true},
+      {"\x1b[?", true},
+      {"\x9b", false},
+      {"\x9b?6", true},
+      {"\xc3\x9b", false},
+      {"\x1b[A", false},
+      {"\x1b[25;1R", false},
+      {"\x1b[?" + std::string(80, '6'), true},
+      {"\x1b[?6c\x1b[", false},
+  };
+  for (const auto& answerCase : cases) {
+    AnswerReader reader;
+    for (const char byte : answerCase.bytes) reader.take(byte);
+    EXPECT_EQ(reader.answering(), answerCase.answering) << testing::PrintToString(answerCase.bytes);
   }
 }
 

@@ -11,15 +11,23 @@
 
 #include <string_view>
 
+#include "console/text_slice.h"
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/terminal_restore.h"
 
 namespace {
 
 constexpr std::string_view kRequests = "\x1b[6n\x1b[c";
-// Long enough for the round trip of a slow remote link, short enough for a terminal that never
-// answers.
-constexpr long kAnswerWaitMilliseconds = 1500;
+constexpr std::string_view kPositionRequest = "\x1b[6n";
+// Long enough for a loaded login or a congested link; a terminal that never answers costs it.
+constexpr long kAnswerWaitMilliseconds = 5000;
+// Once part of an answer has come, the terminal is answering: the wait goes on this much longer
+// for the rest, but never past kLongestWaitMilliseconds in all.
+constexpr long kAnsweringMilliseconds = 3000;
+constexpr long kLongestWaitMilliseconds = 8000;
+// After the position report the attributes follow within one more round trip, if at all (some
+// terminals answer the position alone).
+constexpr long kLeastSecondAnswerMilliseconds = 100;
 
 constexpr std::string_view kPlainTerminals[] = {"dumb", "vt52", "cons25", "emacs"};
 
@@ -41,26 +49,142 @@ bool inputWaiting(int fd) {
   return ioctl(fd, FIONREAD, &waiting) != 0 || waiting > 0;
 }
 
-// Reads one byte at a time until the last answer, then what is already waiting without waiting
-// for more, so that every byte that goes back keeps its order.
-std::optional<CursorPosition> readAnswers(int fd) {
+void setSettings(int fd, const termios& settings) {
+  while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {
+  }
+}
+
+// A byte for the test push that none of the terminal's special characters is, so that in line
+// mode it is an ordinary character of the line.
+char ordinaryByte(const termios& settings) {
+  for (const char candidate : {'\x1d', '\x1e', '\x1f', '\x01', '\x02'}) {
+    bool special = false;
+    for (int index = 0; index < NCCS; ++index) {
+      if (index == VMIN || index == VTIME) continue;
+      special = special || settings.c_cc[index] == static_cast<cc_t>(candidate);
+    }
+    if (!special) return candidate;
+  }
+  return '\x1d';
+}
+
+// The typed keys are given back with TIOCSTI, which a sandbox or the kernel may refuse. One
+// byte pushed with echo off, still in line mode, tells without touching a line being typed.
+bool pushTestByte(int fd, const termios& saved, char byte) {
+  termios quiet = saved;
+  quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
+  setSettings(fd, quiet);
+  return ioctl(fd, TIOCSTI, &byte) == 0;
+}
+
+// One byte at a time, which needs no checked form of read.
+bool readByte(int fd, char& byte) {
+  for (;;) {
+    const ssize_t got = read(fd, &byte, 1);
+    if (got == 1) return true;
+    if (got == 0 || errno != EINTR) return false;
+  }
+}
+
+// What is waiting once out of line mode was typed before the requests, so it is no answer. It
+// ends in the test byte, the last pushed, which is left out. Returns how many bytes were held.
+std::size_t holdTypedAhead(int fd, char testByte) {
+  int waiting = 0;
+  if (ioctl(fd, FIONREAD, &waiting) != 0) return 0;
+  char bytes[kHeldInputLimit + 1];
+  std::size_t size = 0;
+  while (size < static_cast<std::size_t>(waiting) && size < sizeof bytes &&
+         readByte(fd, bytes[size])) {
+    ++size;
+  }
+  const std::string_view typed(bytes, size);
+  const std::size_t testAt = typed.rfind(testByte);
+  if (testAt == std::string_view::npos) {
+    holdTypedInput(typed);
+    return size;
+  }
+  holdTypedInput(textSlice(typed, 0, testAt));
+  holdTypedInput(textSlice(typed, testAt + 1));
+  return size - 1;
+}
+
+// What the wait has seen so far, in milliseconds since the requests.
+struct Wait {
+  long reportAt = -1;     // the last position report came
+  long answeringAt = -1;  // the unfinished answer under way began
+  long checkAt = -1;      // the second position request went out
+  long reportAtCheck = -1;
+};
+
+long roundTrip(long took) {
+  return took > kLeastSecondAnswerMilliseconds ? took : kLeastSecondAnswerMilliseconds;
+}
+
+// When the wait ends, in milliseconds since the requests.
+long deadline(const Wait& wait, const AnswerReader& reader) {
+  long end = 0;
+  if (reader.complete()) {
+    if (wait.checkAt < 0 || reader.checkAnswered()) return 0;
+    // The answer to the second request follows about one round trip after it; twice that, so
+    // that a slower trip does not leave it for the shell.
+    end = wait.checkAt + 2 * roundTrip(wait.reportAt);
+  } else if (wait.checkAt < 0) {
+    end = wait.reportAt < 0 ? kAnswerWaitMilliseconds : wait.reportAt + roundTrip(wait.reportAt);
+  } else if (reader.checkAnswered()) {
+    end = wait.reportAt + roundTrip(wait.reportAt - wait.checkAt);
+  } else {
+    // The report may have been a key, and the answers still on their way.
+    end = wait.checkAt + roundTrip(wait.reportAtCheck);
+    if (end < kAnswerWaitMilliseconds) end = kAnswerWaitMilliseconds;
+  }
+  if (wait.answeringAt >= 0 && wait.answeringAt + kAnsweringMilliseconds > end) {
+    end = wait.answeringAt + kAnsweringMilliseconds;
+  }
+  return end < kLongestWaitMilliseconds ? end : kLongestWaitMilliseconds;
+}
+
+// Reads until the attributes report or the end of the wait, however much comes first, then
+// what is already waiting without waiting for more, so that every byte that goes back keeps its
+// order. A report the attributes do not follow is checked with a second position request. The
+// answers are then taken back out of the typed input. typedBefore bytes of typed input are held
+// already.
+std::optional<CursorPosition> readAnswers(int fd, std::size_t typedBefore) {
   AnswerReader reader;
+  Wait wait;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   for (;;) {
-    const long remaining =
-        reader.complete() ? 0 : kAnswerWaitMilliseconds - millisecondsSince(start);
+    const long remaining = deadline(wait, reader) - millisecondsSince(start);
     pollfd input{fd, POLLIN, 0};
     const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
     if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0 && !reader.complete() && wait.reportAt >= 0 && wait.checkAt < 0 &&
+        millisecondsSince(start) < kLongestWaitMilliseconds) {
+      writeAll(fd, kPositionRequest);
+      reader.expectReport();
+      wait.checkAt = millisecondsSince(start);
+      wait.reportAtCheck = wait.reportAt;
+      continue;
+    }
     if (ready <= 0) break;
     char byte = 0;
-    const ssize_t got = read(fd, &byte, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got != 1) break;
-    if (!holdTypedInput(reader.take(byte))) break;
+    if (!readByte(fd, byte)) break;
+    const long now = millisecondsSince(start);
+    const std::size_t reports = reader.reports();
+    holdTypedInput(reader.take(byte));
+    if (reader.reports() != reports) wait.reportAt = now;
+    if (!reader.answering()) {
+      wait.answeringAt = -1;
+    } else if (wait.answeringAt < 0) {
+      wait.answeringAt = now;
+    }
   }
-  holdTypedInput(reader.rest());
+  // An answer still unfinished is dropped with the reader; the later answer goes first, so the
+  // earlier one's place stays as it was.
+  const auto answers = reader.answerSpans();
+  for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
+    if (*answer) withdrawTypedInput(typedBefore + (*answer)->offset, (*answer)->size);
+  }
   return reader.position();
 }
 
@@ -68,16 +192,21 @@ std::optional<CursorPosition> queryOn(int terminalFd) {
   termios saved{};
   if (tcgetattr(terminalFd, &saved) != 0) return std::nullopt;
   if (inputWaiting(terminalFd)) return std::nullopt;
+  // Out of line mode, without echo; signal keys still work, but flush no answer from the input.
   termios answering = saved;
   answering.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  answering.c_lflag |= NOFLSH;
   answering.c_cc[VMIN] = 0;
   answering.c_cc[VTIME] = 0;
 
   noteSettingsChanged(terminalFd, saved);
   std::optional<CursorPosition> position;
-  if (tcsetattr(terminalFd, TCSANOW, &answering) == 0) {
+  const char testByte = ordinaryByte(saved);
+  if (pushTestByte(terminalFd, saved, testByte)) {
+    setSettings(terminalFd, answering);
+    const std::size_t typedAhead = holdTypedAhead(terminalFd, testByte);
     writeAll(terminalFd, kRequests);
-    position = readAnswers(terminalFd);
+    position = readAnswers(terminalFd, typedAhead);
   }
   restoreSettings();
   return position;

@@ -26,9 +26,6 @@ bool isFault(int signalNumber) {
          signalNumber == SIGFPE;
 }
 
-// Terminal input as large as a line the terminal's line editor can hold.
-constexpr std::size_t kHeldInputLimit = 4096;
-
 // Shared with the signal handler, so plain data only.
 struct RestoreState {
   volatile sig_atomic_t settingsChanged;
@@ -157,7 +154,7 @@ void noteScreenChanged() {
   restoreState.screenChanged = 1;
 }
 
-bool holdTypedInput(std::string_view bytes) {
+void holdTypedInput(std::string_view bytes) {
   std::size_t size = static_cast<std::size_t>(restoreState.heldSize);
   for (const char byte : bytes) {
     if (size == restoreState.held.size()) break;
@@ -166,7 +163,20 @@ bool holdTypedInput(std::string_view bytes) {
   // The handler must see the bytes before the size that counts them.
   std::atomic_signal_fence(std::memory_order_seq_cst);
   restoreState.heldSize = static_cast<sig_atomic_t>(size);
-  return size < restoreState.held.size();
+}
+
+void withdrawTypedInput(std::size_t offset, std::size_t size) {
+  const std::size_t held = static_cast<std::size_t>(restoreState.heldSize);
+  if (offset >= held) return;
+  const std::size_t end = size < held - offset ? offset + size : held;
+  // Shortened first, so the handler never gives back a byte twice.
+  restoreState.heldSize = static_cast<sig_atomic_t>(offset);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  for (std::size_t from = end; from < held; ++from) {
+    restoreState.held[offset + from - end] = restoreState.held[from];
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  restoreState.heldSize = static_cast<sig_atomic_t>(held - (end - offset));
 }
 
 void restoreSettings() {

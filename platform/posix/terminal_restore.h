@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 // While the run has the terminal changed, a signal that would end the program puts the terminal
@@ -19,9 +20,14 @@ void noteSettingsChanged(int terminalFd, const termios& saved);
 void noteScreenChanged();
 
 // Input read while the settings are changed that is no answer of the terminal's: it goes back to
-// the terminal's input as typed input, without echo, when the settings are put back. False once
-// there is no room for more: as much as a line editor holds.
-bool holdTypedInput(std::string_view bytes);
+// the terminal's input as typed input, without echo, when the settings are put back. Only the
+// first kHeldInputLimit bytes are held, in order, and the rest dropped: the terminal's input
+// buffer (4,096 bytes on Linux, one of them kept free) takes no more back.
+inline constexpr std::size_t kHeldInputLimit = 4095;
+void holdTypedInput(std::string_view bytes);
+// Takes size bytes back out, from offset on in all the input offered to holdTypedInput, so far
+// as they were held.
+void withdrawTypedInput(std::size_t offset, std::size_t size);
 
 // Gives the held input back and puts the saved settings back; then a signal that came meanwhile
 // ends the program.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
-#include "tests/support/required_tool.h"
+#include "tests/support/frozen_clock_test.h"
 #include "tests/support/system_call.h"
 
 namespace {
@@ -108,10 +108,7 @@ void PrintTo(const EchoCase& echoCase, std::ostream* out) {
   *out << echoCase.name;
 }
 
-class TerminalEcho : public testing::TestWithParam<EchoCase> {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using TerminalEcho = FrozenClockTestWithParam<EchoCase>;
 
 TEST_P(TerminalEcho, ShowsEveryCharacterTheTerminalCannotShowAsQuestionMark) {
   const EchoCase& echoCase = GetParam();
@@ -132,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Locales, TerminalEcho,
                                          EchoCase{"Ascii", "C", "="}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(HeldTerminal, GetsTheEchoAndTheWholeRunOnceReleased) {
-  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+using HeldTerminal = FrozenClockTest;
+
+TEST_F(HeldTerminal, GetsTheEchoAndTheWholeRunOnceReleased) {
   const TerminalResult free = runOnTerminal(plainTerminal("C"));
   std::vector<std::string> environment = plainTerminal("C");
   environment.push_back("NO87=held");

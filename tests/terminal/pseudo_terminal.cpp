@@ -1,13 +1,21 @@
 #include "tests/terminal/pseudo_terminal.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -55,7 +63,42 @@ void send(int fd, char kind, int value) {
   [[maybe_unused]] const ssize_t written = write(fd, &event, sizeof event);
 }
 
-[[noreturn]] void startProgram(int terminal, const std::string& program, char** environment) {
+#if defined(__x86_64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+#error "the seccomp filter needs this machine's audit architecture"
+#endif
+
+// The low half of an argument, which is all a request number of ioctl takes.
+constexpr std::uint32_t argumentLowHalf(int index) {
+  const auto offset = static_cast<std::uint32_t>(offsetof(seccomp_data, args)) +
+                      static_cast<std::uint32_t>(index) * 8;
+  return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? offset : offset + 4;
+}
+
+// Makes ioctl(fd, TIOCSTI, ...) fail with EPERM from here on, through exec; every other call goes
+// through. False if the kernel would not take the filter.
+bool refuseTypingBack() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ioctl, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentLowHalf(1)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, TIOCSTI, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+[[noreturn]] void startProgram(int terminal, const std::string& program, char** environment,
+                               bool typingBackRefused) {
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
   // Whatever the test runner or the parent ignores or blocks would otherwise stay so.
   for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
@@ -63,6 +106,8 @@ void send(int fd, char kind, int value) {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   if (terminal > 2) close(terminal);
+  // The test would prove nothing with the filter missing.
+  if (typingBackRefused && !refuseTypingBack()) _exit(126);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   execve(program.c_str(), arguments, environment);
   _exit(127);
@@ -71,7 +116,8 @@ void send(int fd, char kind, int value) {
 // A session leader that runs the program as a job, in front or not, reports its stops, continues
 // it when told, and reports how it ended.
 [[noreturn]] void runJobControlParent(int terminal, const std::string& program, char** environment,
-                                      bool inForeground, int events, int commands) {
+                                      const PseudoTerminalRun& run, int events, int commands) {
+  const bool inForeground = !run.inBackground;
   setsid();
   ioctl(terminal, TIOCSCTTY, 0);
   // As a shell: it takes the terminal back while the job is stopped.
@@ -84,7 +130,7 @@ void send(int fd, char kind, int value) {
     setpgid(0, 0);
     char go = 0;
     [[maybe_unused]] const ssize_t got = read(ready[0], &go, 1);
-    startProgram(terminal, program, environment);
+    startProgram(terminal, program, environment, run.typingBackRefused);
   }
   setpgid(job, job);
   if (inForeground) tcsetpgrp(terminal, job);
@@ -220,8 +266,7 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   const pid_t parent = fork();
   if (parent == 0) {
     close(controller);
-    runJobControlParent(terminal, program, environment.data(), !run.inBackground, events[1],
-                        commands[0]);
+    runJobControlParent(terminal, program, environment.data(), run, events[1], commands[0]);
   }
   close(events[1]);
   close(commands[0]);

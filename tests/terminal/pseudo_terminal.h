@@ -19,6 +19,8 @@ struct PseudoTerminalRun {
   unsigned short rows = 25;
   std::string typedAhead;     // waiting as input before the program starts, and echoed
   bool inBackground = false;  // not the terminal's foreground job
+  // As in a sandbox: a seccomp filter makes ioctl TIOCSTI fail for the program with EPERM.
+  bool typingBackRefused = false;
 
   // The terminal's side: each request is answered, in order, a link's time after it came; an
   // empty answer is never sent.

@@ -8,13 +8,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/child_process.h"
-#include "tests/support/required_tool.h"
+#include "tests/support/frozen_clock_test.h"
 #include "tests/terminal/terminal_run.h"
 
 namespace {
@@ -28,7 +29,9 @@ constexpr const char* kScreenRestore =
     "7\x1b[r\x1b"
     "8\x1b[?25h";
 // Given up within this long: the bound of every run whose terminal may not answer.
-constexpr milliseconds kGiveUpBound{2000};
+constexpr milliseconds kGiveUpBound{6500};
+// Well within a second: a terminal that answers at once, or the position alone.
+constexpr milliseconds kQuickBound{1000};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
@@ -72,14 +75,14 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
-class TerminalRun : public testing::Test {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using TerminalRun = FrozenClockTest;
 
 // The run every drawn scene is compared with: a terminal that answers at once.
 TEST_F(TerminalRun, AnsweredQueryDrawsWithControlSequencesAndEndsWithTheCursorShown) {
-  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, answeredRun(80, 25));
+  PseudoTerminalRun run = answeredRun(80, 25);
+  // The answers end the wait: nothing more is waited for after them.
+  run.boundAfterRequests = kQuickBound;
+  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
   expectExitedNormally(result);
   const std::string& output = result.output;
@@ -110,10 +113,7 @@ void PrintTo(const PlainCase& plainCase, std::ostream* out) {
   *out << plainCase.name;
 }
 
-class PlainFallback : public testing::TestWithParam<PlainCase> {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using PlainFallback = FrozenClockTestWithParam<PlainCase>;
 
 TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
   const PlainCase& plainCase = GetParam();
@@ -125,7 +125,8 @@ TEST_P(PlainFallback, WritesThePlainFormAndLeavesTheTerminalAsFound) {
   run.inBackground = plainCase.inBackground;
   if (plainCase.answering == Answering::kBoth) run.positionAnswer = kPositionAnswer;
   if (plainCase.answering != Answering::kNothing) run.attributesAnswer = kAttributesAnswer;
-  run.boundAfterRequests = kGiveUpBound;
+  // A terminal that answers at all is done with at its answer.
+  run.boundAfterRequests = plainCase.answering == Answering::kNothing ? kGiveUpBound : kQuickBound;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
@@ -207,10 +208,7 @@ void PrintTo(const DrawnCase& drawnCase, std::ostream* out) {
   *out << drawnCase.name;
 }
 
-class DrawnRun : public testing::TestWithParam<DrawnCase> {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using DrawnRun = FrozenClockTestWithParam<DrawnCase>;
 
 // Drawn exactly as on a quick terminal that nothing disturbs: nothing echoed, no answer shown or
 // left for the shell, and every typed key reaches the shell as typed.
@@ -256,6 +254,153 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""}),
     caseName<DrawnCase>);
 
+struct AnswerScene {
+  const char* name = "";
+  std::string positionAnswer = kPositionAnswer;
+  std::string attributesAnswer = kAttributesAnswer;
+  milliseconds link{0};
+  std::string typedAhead;
+  std::string typedDuringWait;
+  bool typingBackRefused = false;
+  milliseconds bound = kGiveUpBound;  // after the requests
+  bool drawn = true;                  // else the plain form
+  bool asked = true;                  // the requests were sent
+  bool askedAgain = false;            // a second position request followed them
+  std::string typedAfterRun;
+  std::string inputLeft;  // what the shell reads next
+};
+
+void PrintTo(const AnswerScene& scene, std::ostream* out) {
+  *out << scene.name;
+}
+
+using TerminalAnswers = FrozenClockTestWithParam<AnswerScene>;
+
+// However the terminal answers, and whatever is typed meanwhile, no answer reaches the shell,
+// every typed key does (as much as the terminal takes back) in the order typed, and only the
+// real position report decides where the run is drawn.
+TEST_P(TerminalAnswers, NoAnswerReachesTheShellAndEveryTypedKeyDoes) {
+  const AnswerScene& scene = GetParam();
+  PseudoTerminalRun run = answeredRun(80, 25);
+  run.positionAnswer = scene.positionAnswer;
+  run.attributesAnswer = scene.attributesAnswer;
+  run.link = scene.link;
+  run.typedAhead = scene.typedAhead;
+  run.typedDuringWait = scene.typedDuringWait;
+  run.typingBackRefused = scene.typingBackRefused;
+  run.boundAfterRequests = scene.bound;
+  run.typedAfterRun = scene.typedAfterRun;
+
+  const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
+
+  expectExitedNormally(result);
+  if (scene.drawn) {
+    std::string expected = undisturbedOutput(80, 25);
+    if (scene.askedAgain) expected.insert(std::strlen(kRequests), kPositionRequest);
+    EXPECT_EQ(result.output, expected);
+  } else {
+    EXPECT_EQ(result.output, (scene.asked ? kRequests : "") + plainForm(true));
+  }
+  expectSettingsRestored(result);
+  EXPECT_EQ(result.inputLeft, scene.inputLeft);
+}
+
+// 5,000 bytes of short commands, pasted: more than the terminal's input takes back.
+std::string paste() {
+  std::string lines;
+  for (int line = 0; lines.size() < 5000; ++line) {
+    const std::string number = std::to_string(10000 + line);
+    lines += "echo L" + number + "\n";
+  }
+  return lines;
+}
+
+// What the terminal's input takes back of it: the first 4,095 bytes.
+constexpr std::size_t kTakenBack = 4095;
+
+// A scene: a terminal that answers at once, and nothing typed, but for what change makes different.
+template <typename Change>
+AnswerScene scene(const char* name, Change change) {
+  AnswerScene answerScene;
+  answerScene.name = name;
+  change(answerScene);
+  return answerScene;
+}
+
+std::vector<AnswerScene> answerScenes() {
+  return {
+      // Slower than any wait of old; the answers are consumed, none is left.
+      scene("AnswersLate", [](AnswerScene& s) { s.link = milliseconds(2500); }),
+      scene("AnswerCutOff",
+            [](AnswerScene& s) {
+              s.positionAnswer = "\x1b[5;";
+              s.attributesAnswer = "";
+              s.drawn = false;
+            }),
+      // The report is checked with a second request, which such a terminal answers too.
+      scene("PositionOnly",
+            [](AnswerScene& s) {
+              s.attributesAnswer = "";
+              s.bound = kQuickBound;
+              s.askedAgain = true;
+            }),
+      scene("EightBitAnswers",
+            [](AnswerScene& s) {
+              s.positionAnswer =
+                  "\x9b"
+                  "25;1R";
+              s.attributesAnswer = "\x9b?62;22c";
+            }),
+      // Shift-F3 looks like a position report: on a line typed ahead, just before the answers,
+      // and long before them, when it is checked and nothing answers the key.
+      scene("ShiftF3TypedAhead",
+            [](AnswerScene& s) {
+              s.link = milliseconds(150);
+              s.typedAhead = "ech\x1b[1;2R";
+              s.inputLeft = s.typedAhead;
+            }),
+      scene("ShiftF3JustBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.typedDuringWait = "\x1b[1;2R";
+              s.inputLeft = s.typedDuringWait;
+            }),
+      scene("ShiftF3LongBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.link = milliseconds(400);
+              s.typedDuringWait = "\x1b[1;2R";
+              s.askedAgain = true;
+              s.inputLeft = s.typedDuringWait;
+            }),
+      scene("PasteBeforeTheAnswers",
+            [](AnswerScene& s) {
+              s.link = milliseconds(150);
+              s.typedDuringWait = paste();
+              s.inputLeft = paste().substr(0, kTakenBack);
+            }),
+      // Without NOFLSH the Ctrl-C would flush the answers from the input.
+      scene("CtrlCRightAfterTheAnswers",
+            [](AnswerScene& s) {
+              s.attributesAnswer = std::string(kAttributesAnswer) + "\x03";
+              s.bound = kQuickBound;
+            }),
+      // Nothing is asked, and the line being typed is still editable.
+      scene("TypingBackRefused",
+            [](AnswerScene& s) {
+              s.typedAhead = "ech";
+              s.typingBackRefused = true;
+              s.drawn = false;
+              s.asked = false;
+              s.typedAfterRun =
+                  "\x7f\x7f"
+                  "cho ok\n";
+              s.inputLeft = "echo ok\n";
+            }),
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TerminalAnswers, testing::ValuesIn(answerScenes()),
+                         caseName<AnswerScene>);
+
 struct SignalCase {
   const char* name;
   int signalNumber;
@@ -266,10 +411,7 @@ void PrintTo(const SignalCase& signalCase, std::ostream* out) {
   *out << signalCase.name;
 }
 
-class EndingSignal : public testing::TestWithParam<SignalCase> {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using EndingSignal = FrozenClockTestWithParam<SignalCase>;
 
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   const SignalCase& signalCase = GetParam();
@@ -321,10 +463,7 @@ void PrintTo(const StopCase& stopCase, std::ostream* out) {
   *out << stopCase.name;
 }
 
-class JobControlStop : public testing::TestWithParam<StopCase> {
- protected:
-  void SetUp() override { REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)"); }
-};
+using JobControlStop = FrozenClockTestWithParam<StopCase>;
 
 // The stop waits until the run has put the terminal back, so while stopped the terminal is as it
 // was (settings, cursor shown, whole screen scrolling), and the run is whole.

@@ -1,9 +1,11 @@
-// slow_link MILLISECONDS COMMAND [ARGUMENT...]
+// slow_link [--position-only] MILLISECONDS COMMAND [ARGUMENT...]
 //
 // Runs the command on a pseudo-terminal of its own behind a slow link: what the outer terminal
 // sends (keys, and answers to the program's requests) reaches the command that many
 // milliseconds late, in order; what the command writes passes at once. The outer terminal is
 // raw meanwhile, so Ctrl-Z and Ctrl-C pass over the link too; a resize is passed on.
+// --position-only: a terminal that answers where its cursor is but never its attributes; the
+// attributes request (ESC [ c) is taken out of what the command writes.
 
 #include <errno.h>
 #include <poll.h>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +47,25 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
   }
 }
 
+constexpr std::string_view kAttributesRequest = "\x1b[c";
+
+// Passes output on but for the attributes request; how much of a request has come so far waits
+// in matched for the rest.
+std::string withoutAttributesRequest(std::size_t& matched, std::string_view output) {
+  std::string passed;
+  for (const char byte : output) {
+    if (byte == kAttributesRequest[matched]) {
+      if (++matched == kAttributesRequest.size()) matched = 0;
+      continue;
+    }
+    passed.append(kAttributesRequest.substr(0, matched));
+    // Only its first byte is ESC, so the request can begin again only here.
+    matched = byte == kAttributesRequest[0] ? 1 : 0;
+    if (matched == 0) passed += byte;
+  }
+  return passed;
+}
+
 void passSize(int from, int to) {
   winsize size{};
   if (ioctl(from, TIOCGWINSZ, &size) == 0) ioctl(to, TIOCSWINSZ, &size);
@@ -52,8 +74,13 @@ void passSize(int from, int to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool positionOnly = argc > 1 && std::string_view(argv[1]) == "--position-only";
+  if (positionOnly) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) {
-    const char usage[] = "usage: slow_link MILLISECONDS COMMAND [ARGUMENT...]\n";
+    const char usage[] = "usage: slow_link [--position-only] MILLISECONDS COMMAND [ARGUMENT...]\n";
     writeAll(STDERR_FILENO, usage, sizeof usage - 1);
     return 2;
   }
@@ -80,6 +107,7 @@ int main(int argc, char** argv) {
   sigaction(SIGWINCH, &onResize, nullptr);
 
   std::deque<Delayed> link;
+  std::size_t matched = 0;
   bool inputOpen = true;
   for (;;) {
     if (resized) {
@@ -109,7 +137,13 @@ int main(int argc, char** argv) {
       if (got < 0 && errno == EINTR) continue;
       // The command's side is closed: it has ended.
       if (got <= 0) break;
-      writeAll(STDOUT_FILENO, buffer, static_cast<std::size_t>(got));
+      const std::string_view output(buffer, static_cast<std::size_t>(got));
+      if (!positionOnly) {
+        writeAll(STDOUT_FILENO, output.data(), output.size());
+        continue;
+      }
+      const std::string passed = withoutAttributesRequest(matched, output);
+      writeAll(STDOUT_FILENO, passed.data(), passed.size());
     }
   }
 
