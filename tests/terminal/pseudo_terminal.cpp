@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,10 +56,15 @@ void send(int fd, char kind, int value) {
   [[maybe_unused]] const ssize_t written = write(fd, &event, sizeof event);
 }
 
-[[noreturn]] void startProgram(int terminal, const std::string& program, char** environment) {
+[[noreturn]] void startProgram(int terminal, const std::string& program, char** environment,
+                               const std::vector<int>& ignoredSignals) {
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
   // Whatever the test runner or the parent ignores or blocks would otherwise stay so.
   for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
+  for (const int signalNumber : ignoredSignals) signal(signalNumber, SIG_IGN);
+  // Signals that dump core by default end the program here without leaving a core file.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -71,7 +77,8 @@ void send(int fd, char kind, int value) {
 // A session leader that runs the program as a job, in front or not, reports its stops, continues
 // it when told, and reports how it ended.
 [[noreturn]] void runJobControlParent(int terminal, const std::string& program, char** environment,
-                                      bool inForeground, int events, int commands) {
+                                      const PseudoTerminalRun& run, int events, int commands) {
+  const bool inForeground = !run.inBackground;
   setsid();
   ioctl(terminal, TIOCSCTTY, 0);
   // As a shell: it takes the terminal back while the job is stopped.
@@ -84,7 +91,7 @@ void send(int fd, char kind, int value) {
     setpgid(0, 0);
     char go = 0;
     [[maybe_unused]] const ssize_t got = read(ready[0], &go, 1);
-    startProgram(terminal, program, environment);
+    startProgram(terminal, program, environment, run.ignoredSignals);
   }
   setpgid(job, job);
   if (inForeground) tcsetpgrp(terminal, job);
@@ -220,8 +227,7 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   const pid_t parent = fork();
   if (parent == 0) {
     close(controller);
-    runJobControlParent(terminal, program, environment.data(), !run.inBackground, events[1],
-                        commands[0]);
+    runJobControlParent(terminal, program, environment.data(), run, events[1], commands[0]);
   }
   close(events[1]);
   close(commands[0]);
@@ -232,6 +238,8 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   bool requested = false;
   bool stoppedOutput = false;
   bool signalled = false;
+  bool resumed = false;
+  Clock::time_point signalledAt{};
   while (Clock::now() < deadline) {
     result.output += readAvailable(controller, kPollMilliseconds);
     if (!requested && answering.noteRequests(result.output)) {
@@ -251,10 +259,13 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
     if (requested && run.signalAfterRequests != 0 && !signalled && job > 0 && drawingBlocked) {
       kill(job, run.signalAfterRequests);
       signalled = true;
-      if (run.stopOutputAfterAnswers) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        writeBytes(controller, "\x11");
-      }
+      signalledAt = Clock::now();
+    }
+    const bool resumeDue =
+        run.resumeAfterSignal.count() >= 0 && Clock::now() >= signalledAt + run.resumeAfterSignal;
+    if (signalled && run.stopOutputAfterAnswers && !resumed && resumeDue) {
+      writeBytes(controller, "\x11");
+      resumed = true;
     }
     Event event{};
     if (!readEvent(events[0], event)) continue;
@@ -268,6 +279,10 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
       writeBytes(commands[1], "c");
     }
     if (event.kind == 'E') {
+      if (signalled) {
+        result.endAfterSignal =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalledAt);
+      }
       result.waitStatus = event.value;
       result.finished = true;
       break;
@@ -278,6 +293,8 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
     kill(parent, SIGKILL);
   }
   waitpid(parent, nullptr, 0);
+  // Output held until the program ended goes on now, as when Ctrl-Q comes late.
+  if (run.stopOutputAfterAnswers && !resumed) writeBytes(controller, "\x11");
   // The terminal answers whether or not anyone still waits.
   while (!answering.allAnswered() && requested) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));

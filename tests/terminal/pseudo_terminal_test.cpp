@@ -201,6 +201,8 @@ struct DrawnCase {
   unsigned short resizeRows;
   std::string typedAfterRun;
   std::string inputLeft;  // what the shell reads next
+  // Ignored from the start, as under nohup, and sent while the drawing is held by Ctrl-S.
+  int ignoredSignalWhileDrawing = 0;
 };
 
 void PrintTo(const DrawnCase& drawnCase, std::ostream* out) {
@@ -223,6 +225,11 @@ TEST_P(DrawnRun, DrawsAsOnAQuickTerminalAndLeavesTypedInputForTheShell) {
   run.resizeColumns = drawnCase.resizeColumns;
   run.resizeRows = drawnCase.resizeRows;
   run.typedAfterRun = drawnCase.typedAfterRun;
+  if (drawnCase.ignoredSignalWhileDrawing != 0) {
+    run.ignoredSignals = {drawnCase.ignoredSignalWhileDrawing};
+    run.stopOutputAfterAnswers = true;
+    run.signalAfterRequests = drawnCase.ignoredSignalWhileDrawing;
+  }
   const bool resized = drawnCase.resizeRows != 0;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
@@ -253,14 +260,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "echo ok\n"},
         DrawnCase{"HalfTypedLineAndKeys", milliseconds(150), "ech", "o hi", 0, 0, "\x7f\x7fok\n",
                   "echo ok\n"},
-        DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""}),
+        DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""},
+        DrawnCase{"IgnoredSighupWhileDrawing", milliseconds(0), "", "", 0, 0, "", "", SIGHUP}),
     caseName<DrawnCase>);
 
 struct SignalCase {
   const char* name;
   int signalNumber;
   bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
+  // While drawing: Ctrl-Q comes only once the program has ended, not 50 ms after the signal.
+  bool heldToTheEnd = false;
 };
+
+// The sanitizers' own handlers for the fault signals would report instead of ending by them.
+std::vector<std::string> withoutSanitizerFaultHandlers(std::vector<std::string> environment) {
+  for (std::string& entry : environment) {
+    if (entry.starts_with("ASAN_OPTIONS=")) {
+      entry += ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+    }
+  }
+  return environment;
+}
 
 void PrintTo(const SignalCase& signalCase, std::ostream* out) {
   *out << signalCase.name;
@@ -274,7 +294,7 @@ class EndingSignal : public testing::TestWithParam<SignalCase> {
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   const SignalCase& signalCase = GetParam();
   PseudoTerminalRun run;
-  run.environment = environmentWith({"TERM=xterm", "LC_ALL=C"});
+  run.environment = withoutSanitizerFaultHandlers(environmentWith({"TERM=xterm", "LC_ALL=C"}));
   run.typedAhead = "ech";
   run.signalAfterRequests = signalCase.signalNumber;
   run.positionAnswer = "\x1b[5;1R";
@@ -284,16 +304,23 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   } else {
     run.link = milliseconds(150);
   }
+  if (signalCase.heldToTheEnd) {
+    run.resumeAfterSignal = milliseconds(-1);
+    run.boundAfterRequests = kGiveUpBound;
+  }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
-  ASSERT_TRUE(result.finished);
+  ASSERT_TRUE(result.finished) << "the program did not end while its output was held";
   ASSERT_TRUE(WIFSIGNALED(result.waitStatus)) << "the program did not end by the signal";
   EXPECT_EQ(WTERMSIG(result.waitStatus), signalCase.signalNumber);
   expectSettingsRestored(result);
   // The answers that came after the signal were consumed too.
   EXPECT_EQ(result.inputLeft, "ech");
-  if (signalCase.whileDrawing) {
+  if (signalCase.heldToTheEnd) {
+    // Nothing the held terminal would take: the settings are back, the screen as far as it got.
+    EXPECT_LT(result.endAfterSignal, kGiveUpBound);
+  } else if (signalCase.whileDrawing) {
     EXPECT_TRUE(result.output.ends_with(kScreenRestore)) << result.output;
   } else {
     EXPECT_EQ(result.output, kRequests);
@@ -307,7 +334,24 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          SignalCase{"Sigusr1DuringTheWait", SIGUSR1, false},
                                          SignalCase{"RealTimeDuringTheWait", SIGRTMIN + 2, false},
                                          SignalCase{"SigtermWhileDrawing", SIGTERM, true},
-                                         SignalCase{"Sigusr2WhileDrawing", SIGUSR2, true}),
+                                         SignalCase{"Sigusr2WhileDrawing", SIGUSR2, true},
+                                         // Sent by a process, so no fault: they end the run
+                                         // like any other.
+                                         SignalCase{"SigillWhileDrawing", SIGILL, true},
+                                         SignalCase{"SigtrapWhileDrawing", SIGTRAP, true},
+                                         SignalCase{"SigabrtWhileDrawing", SIGABRT, true},
+                                         SignalCase{"SigbusWhileDrawing", SIGBUS, true},
+                                         SignalCase{"SigfpeWhileDrawing", SIGFPE, true},
+                                         SignalCase{"SigsegvWhileDrawing", SIGSEGV, true},
+                                         SignalCase{"SigstkfltWhileDrawing", SIGSTKFLT, true},
+                                         SignalCase{"SigxcpuWhileDrawing", SIGXCPU, true},
+                                         SignalCase{"SigvtalrmWhileDrawing", SIGVTALRM, true},
+                                         SignalCase{"SigprofWhileDrawing", SIGPROF, true},
+                                         SignalCase{"SigioWhileDrawing", SIGIO, true},
+                                         SignalCase{"SigpwrWhileDrawing", SIGPWR, true},
+                                         SignalCase{"SigsysWhileDrawing", SIGSYS, true},
+                                         SignalCase{"LastRealTimeWhileDrawing", SIGRTMAX, true},
+                                         SignalCase{"SigtermHeldByCtrlS", SIGTERM, true, true}),
                          caseName<SignalCase>);
 
 struct StopCase {
