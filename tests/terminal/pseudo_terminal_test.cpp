@@ -203,6 +203,9 @@ struct DrawnCase {
   std::string inputLeft;  // what the shell reads next
   // Ignored from the start, as under nohup, and sent while the drawing is held by Ctrl-S.
   int ignoredSignalWhileDrawing = 0;
+  // The NO87 value, and the line it shows as before the run.
+  std::string floatingPointEntry{};
+  std::string echoLine{};
 };
 
 void PrintTo(const DrawnCase& drawnCase, std::ostream* out) {
@@ -230,13 +233,17 @@ TEST_P(DrawnRun, DrawsAsOnAQuickTerminalAndLeavesTypedInputForTheShell) {
     run.stopOutputAfterAnswers = true;
     run.signalAfterRequests = drawnCase.ignoredSignalWhileDrawing;
   }
+  if (!drawnCase.floatingPointEntry.empty()) {
+    run.environment.push_back("NO87=" + drawnCase.floatingPointEntry);
+  }
   const bool resized = drawnCase.resizeRows != 0;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
   expectExitedNormally(result);
   const unsigned short rows = resized ? drawnCase.resizeRows : 25;
-  EXPECT_EQ(result.output, undisturbedOutput(resized ? drawnCase.resizeColumns : 80, rows));
+  EXPECT_EQ(result.output,
+            drawnCase.echoLine + undisturbedOutput(resized ? drawnCase.resizeColumns : 80, rows));
   // The window is the one above the last row of the size after the answers.
   const std::string window = "\x1b[1;" + std::to_string(rows - 1) + "r";
   EXPECT_NE(result.output.find(window), std::string::npos) << result.output;
@@ -261,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnCase{"HalfTypedLineAndKeys", milliseconds(150), "ech", "o hi", 0, 0, "\x7f\x7fok\n",
                   "echo ok\n"},
         DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""},
-        DrawnCase{"IgnoredSighupWhileDrawing", milliseconds(0), "", "", 0, 0, "", "", SIGHUP}),
+        DrawnCase{"IgnoredSighupWhileDrawing", milliseconds(0), "", "", 0, 0, "", "", SIGHUP},
+        // Each character in one cell in UTF-8, the wide one as "?"; the echo's own line comes
+        // before the requests.
+        DrawnCase{"Utf8FloatingPointEcho", milliseconds(0), "", "", 0, 0, "", "", 0,
+                  "caf\u00e9 \u2550 \u4e2d", "caf\u00e9 \u2550 ?\r\n"}),
     caseName<DrawnCase>);
 
 struct SignalCase {
