@@ -29,6 +29,8 @@ constexpr const char* kScreenRestore =
     "8\x1b[?25h";
 // Given up within this long: the bound of every run whose terminal may not answer.
 constexpr milliseconds kGiveUpBound{2000};
+// A dying run on a terminal held by Ctrl-S has ended within this long.
+constexpr milliseconds kHeldEndBound{2000};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
@@ -317,7 +319,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   }
   if (signalCase.heldToTheEnd) {
     run.resumeAfterSignal = milliseconds(-1);
-    run.boundAfterRequests = kGiveUpBound;
+    run.boundAfterRequests = kHeldEndBound;
   }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
@@ -330,7 +332,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   EXPECT_EQ(result.inputLeft, "ech");
   if (signalCase.heldToTheEnd) {
     // Nothing the held terminal would take: the settings are back, the screen as far as it got.
-    EXPECT_LT(result.endAfterSignal, kGiveUpBound);
+    EXPECT_LT(result.endAfterSignal, kHeldEndBound);
   } else if (signalCase.whileDrawing) {
     EXPECT_TRUE(result.output.ends_with(kScreenRestore)) << result.output;
   } else {
