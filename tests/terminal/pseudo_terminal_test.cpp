@@ -283,7 +283,16 @@ struct SignalCase {
   bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
   // While drawing: Ctrl-Q comes only once the program has ended, not 50 ms after the signal.
   bool heldToTheEnd = false;
+  // Not sent: a real fault of the program's own, in its first wait for input after the requests.
+  bool faultInTheWait = false;
 };
+
+std::vector<std::string> withFaultInTheWait(std::vector<std::string> environment) {
+  for (std::string& entry : environment) {
+    if (entry.starts_with("LD_PRELOAD=")) entry.insert(11, std::string(QUIP_FAULT_IN_WAIT) + ":");
+  }
+  return environment;
+}
 
 // The sanitizers' own handlers for the fault signals would report instead of ending by them.
 std::vector<std::string> withoutSanitizerFaultHandlers(std::vector<std::string> environment) {
@@ -308,14 +317,20 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   const SignalCase& signalCase = GetParam();
   PseudoTerminalRun run;
   run.environment = withoutSanitizerFaultHandlers(environmentWith({"TERM=xterm", "LC_ALL=C"}));
+  if (signalCase.faultInTheWait) run.environment = withFaultInTheWait(run.environment);
   run.typedAhead = "ech";
-  run.signalAfterRequests = signalCase.signalNumber;
+  if (!signalCase.faultInTheWait) run.signalAfterRequests = signalCase.signalNumber;
   run.positionAnswer = "\x1b[5;1R";
   run.attributesAnswer = kAttributesAnswer;
   if (signalCase.whileDrawing) {
     run.stopOutputAfterAnswers = true;
   } else {
     run.link = milliseconds(150);
+  }
+  if (signalCase.faultInTheWait) {
+    // A fault cannot wait on for the answers; here none comes that would be left for the shell.
+    run.positionAnswer.clear();
+    run.attributesAnswer.clear();
   }
   if (signalCase.heldToTheEnd) {
     run.resumeAfterSignal = milliseconds(-1);
@@ -364,7 +379,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          SignalCase{"SigpwrWhileDrawing", SIGPWR, true},
                                          SignalCase{"SigsysWhileDrawing", SIGSYS, true},
                                          SignalCase{"LastRealTimeWhileDrawing", SIGRTMAX, true},
-                                         SignalCase{"SigtermHeldByCtrlS", SIGTERM, true, true}),
+                                         SignalCase{"SigtermHeldByCtrlS", SIGTERM, true, true},
+                                         SignalCase{"FaultDuringTheWait", SIGSEGV, false, false,
+                                                    true}),
                          caseName<SignalCase>);
 
 struct StopCase {
