@@ -1,7 +1,8 @@
 # Writes QUIP.ZIP, laid out as FreeDOS packages are: the LSM entry in APPINFO, the program in BIN
 # and the documents, as DOS text (code page 437, CR LF), in DOC/QUIP; every name 8.3 and upper case.
-#   cmake -DLSM=<configured entry> -DQUIP_COM=<file> -DREADME=<README.md> -DCOPYRIGHT=<file>
-#         -DICONV=<iconv> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<QUIP.ZIP>
+#   cmake -DLSM=<configured entry> -DQUIP_COM=<file> -DREADME=<DOS README> -DCOPYRIGHT=<file>
+#         -DICONV=<iconv> -DZIP=<zip> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder>
+#         -DOUTPUT=<QUIP.ZIP>
 #         -P freedos_package.cmake
 
 # DOS text: CR LF line ends, whatever the source had.
@@ -51,11 +52,18 @@ if(NOT status EQUAL 0)
 endif()
 file(REMOVE "${STAGE}/README.UTF")
 
-# The same bytes from the same sources: every entry dated the release, at midnight UTC.
+# A zip that every DOS unzip tool reads as it is: no directory entries, sizes and CRC in each
+# local header (zip writes no data descriptor to a file it can seek in), MS-DOS as the system
+# that made it with only DOS attributes (-k), no Unix extra fields (-X). The entries come in a
+# fixed order and are all dated the release, at midnight: the same bytes from the same sources.
+set(entries APPINFO/QUIP.LSM BIN/QUIP.COM DOC/QUIP/README.TXT DOC/QUIP/LICENSE.TXT)
+foreach(entry IN LISTS entries)
+  execute_process(COMMAND touch -d "${RELEASE_DATE} 00:00:00 UTC" "${entry}"
+    WORKING_DIRECTORY "${STAGE}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(REMOVE "${OUTPUT}.part")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${RELEASE_DATE} UTC"
-          APPINFO BIN DOC
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${ZIP}" -q -9 -X -D -k "${OUTPUT}.part" ${entries}
   WORKING_DIRECTORY "${STAGE}"
   COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")

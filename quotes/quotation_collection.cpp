@@ -64,12 +64,12 @@ constexpr std::string_view kEntry010[] = {
 };
 constexpr std::string_view kEntry011[] = {
     "          It was the best of times, it was the worst of times,",
-    "     ...it was the age of wisdom, it was the age of foolishness.",
+    "     ...it was the spring of hope, it was the winter of despair.",
     "                               ...Charles Dickens (1859).",
 };
 constexpr std::string_view kEntry012[] = {
-    "                   Talent develops in quiet places, ",
-    "            character in the full current of human life.",
+    "                  A talent forms itself in stillness, ",
+    "              a character in the current of the world.",
     "                               ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry013[] = {
@@ -87,19 +87,19 @@ constexpr std::string_view kEntry015[] = {
     "                  that nobody ever decided about.",
 };
 constexpr std::string_view kEntry016[] = {
-    "                    The surest way to lose a thing       ",
-    "                   is to put it away somewhere safe. ",
+    "                  A well-kept tool is a quiet promise       ",
+    "                       to the next pair of hands. ",
 };
 constexpr std::string_view kEntry017[] = {
-    "         We are not given a short life, but we make it short;",
-    "          we are not ill supplied, but wasteful.",
+    "      So it is: the life we receive is not short, we make it so;",
+    "        and we are not poor in it, but prodigal.",
     "                                ...Seneca.",
 };
 constexpr std::string_view kEntry018[] = {
     "                 Age appears to be best in four things:",
-    "                old wood to burn, old wine to drink,",
+    "              old wood best to burn, old wine to drink,",
     "               old friends to trust, and old authors to read.",
-    "                            ...Francis Bacon. ",
+    "                           ...Alonso of Aragon. ",
 };
 constexpr std::string_view kEntry019[] = {
     "              ...government of the people, by the people,",
@@ -118,9 +118,9 @@ constexpr std::string_view kEntry021[] = {
     "                               ...Henry David Thoreau.",
 };
 constexpr std::string_view kEntry022[] = {
-    "         To be ignorant of what occurred before you were born",
-    "                      is to remain always a child.",
-    "                              ...Cicero.",
+    "            Not to know what happened before you were born",
+    "                      is to be always a child.",
+    "                                ...Cicero.",
 };
 constexpr std::string_view kEntry023[] = {
     "                  Do every act of your life as though",
@@ -142,17 +142,17 @@ constexpr std::string_view kEntry026[] = {
     "                        ...Voltaire (1759).",
 };
 constexpr std::string_view kEntry027[] = {
-    "            Be like the promontory against which the waves ",
-    "           break without end; it stands firm, and round it ",
-    "               the swollen waters are lulled to rest.",
+    "                 Be like the promontory against which ",
+    "             the waves break without end; it stands firm, ",
+    "        and round it the swollen waters are lulled to sleep.",
     "                            ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry028[] = {
-    "              First make it plain, then make it short;",
-    "             a long letter is a short one left unfinished.",
+    "              An apology costs least on the day it is owed;",
+    "             after that it gathers interest like any debt.",
 };
 constexpr std::string_view kEntry029[] = {
-    "                  It is impossible for a man to learn ",
+    "             It is impossible for a man to begin to learn ",
     "                  what he thinks he already knows.",
     "                                    ...Epictetus.",
 };
@@ -170,11 +170,11 @@ constexpr std::string_view kEntry032[] = {
 };
 constexpr std::string_view kEntry033[] = {
     "                   We have two ears and one mouth, ",
-    "                  so we should listen more than we say.",
+    "          so that we may hear more and speak less.",
     "                                       ...Zeno of Citium.",
 };
 constexpr std::string_view kEntry034[] = {
-    "  Loss is nothing else but change, and change is Nature's delight.",
+    "  Loss is nothing else than change, and in change Nature delights.",
     "                          ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry035[] = {
@@ -187,10 +187,10 @@ constexpr std::string_view kEntry036[] = {
     "                                             ...Mark Twain.",
 };
 constexpr std::string_view kEntry037[] = {
-    "             All things move on and nothing stays still, ",
-    "                    and you could not step twice ",
+    "                All things give way and nothing stays; ",
+    "                      you could not step twice ",
     "                         into the same river.",
-    "                                        ...Heraclitus.",
+    "                          ...Heraclitus, as Plato reports.",
 };
 constexpr std::string_view kEntry038[] = {
     "               People will not look forward to posterity, ",
@@ -258,7 +258,7 @@ constexpr std::string_view kEntry050[] = {
 };
 constexpr std::string_view kEntry051[] = {
     "                        Begin at once to live,",
-    "            and count each separate day as a separate life.",
+    "            and count each single day as a life in itself.",
     "                                ...Seneca.",
 };
 constexpr std::string_view kEntry052[] = {
@@ -290,9 +290,9 @@ constexpr std::string_view kEntry057[] = {
     "                            ...Mark Twain.",
 };
 constexpr std::string_view kEntry058[] = {
-    "          The value of life lies not in the length of days, ",
-    "                  but in the use we make of them.",
-    "                       ...Michel de Montaigne.",
+    "       The utility of living consists not in the length of days, ",
+    "                  but in the use of time.",
+    "                         ...Michel de Montaigne.",
 };
 constexpr std::string_view kEntry059[] = {
     "                     A man should never be ashamed",
@@ -305,7 +305,7 @@ constexpr std::string_view kEntry060[] = {
     "              I have made this letter longer than usual,",
     "                  only because I have not had the time ",
     "                         to make it shorter.",
-    "                      ...Blaise Pascal (1657).",
+    "                      ...Blaise Pascal (1656).",
 };
 constexpr std::string_view kEntry061[] = {
     "               Tomorrow has all the time in the world, ",
@@ -333,9 +333,9 @@ constexpr std::string_view kEntry065[] = {
     "                               ...Blaise Pascal.",
 };
 constexpr std::string_view kEntry066[] = {
-    "                 Knowing is not enough; we must apply. ",
-    "               Willing is not enough; we must do.",
-    "                                   ...Goethe.",
+    "                To know is not enough; one must apply. ",
+    "            To will is not enough; one must do.",
+    "                            ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry067[] = {
     "              A wise man gets more use from his enemies",
@@ -347,9 +347,9 @@ constexpr std::string_view kEntry068[] = {
     "                 is the best kind of rest there is.",
 };
 constexpr std::string_view kEntry069[] = {
-    "                Know how to listen, and you will profit",
-    "                even from those who talk badly.",
-    "                                  ...Plutarch.",
+    "             We have just religion enough to make us hate,",
+    "          but not enough to make us love one another.",
+    "                              ...Jonathan Swift.",
 };
 constexpr std::string_view kEntry070[] = {
     "                   We promise according to our hopes,",
@@ -379,7 +379,7 @@ constexpr std::string_view kEntry074[] = {
 constexpr std::string_view kEntry075[] = {
     "                 Habit is habit, and not to be flung",
     "                  out of the window by any man,",
-    "                  but coaxed down-stairs a step at a time.",
+    "                  but coaxed downstairs a step at a time.",
     "                                           ...Mark Twain.",
 };
 constexpr std::string_view kEntry076[] = {
@@ -391,8 +391,8 @@ constexpr std::string_view kEntry077[] = {
     "                  and harder still to keep simple.",
 };
 constexpr std::string_view kEntry078[] = {
-    "                  If you want to improve, be content ",
-    "                 to be thought foolish and stupid.",
+    "           If you want to improve, be content to be thought ",
+    "        foolish and stupid with regard to externals.",
     "                             ...Epictetus.",
 };
 constexpr std::string_view kEntry079[] = {
@@ -418,9 +418,9 @@ constexpr std::string_view kEntry083[] = {
     "                Then stop talking and let it be heard.",
 };
 constexpr std::string_view kEntry084[] = {
-    "                 Action may not always bring happiness; ",
-    "               but there is no happiness without action.",
-    "                        ...Benjamin Disraeli.",
+    "                Youth is a blunder; Manhood a struggle; ",
+    "                       Old Age a regret.",
+    "                         ...Benjamin Disraeli.",
 };
 constexpr std::string_view kEntry085[] = {
     "                      As is a tale, so is life: ",
@@ -437,7 +437,7 @@ constexpr std::string_view kEntry087[] = {
     "                     ...Lord Chesterfield (18th cent).",
 };
 constexpr std::string_view kEntry088[] = {
-    "    Waste no more time arguing what a good man should be.  Be one.",
+    "      No more talking about what a good man ought to be.  Be one.",
     "                                    ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry089[] = {
@@ -445,7 +445,7 @@ constexpr std::string_view kEntry089[] = {
     "                  nor iron bars a cage; ",
     "                 minds innocent and quiet take ",
     "                   that for an hermitage.",
-    "                     ...Richard Lovelace (1642).",
+    "                     ...Richard Lovelace (1649).",
 };
 constexpr std::string_view kEntry090[] = {
     "                 Few things are harder to put up with ",
@@ -489,9 +489,9 @@ constexpr std::string_view kEntry097[] = {
     "                    and then, as a rule, tear it up.",
 };
 constexpr std::string_view kEntry098[] = {
-    "                   Dripping water hollows out stone,",
-    "                    and a ring is worn away with use. ",
-    "                              ...Publius Ovidius Naso.",
+    "                 The ring is worn thin on the finger,",
+    "             and dripping water hollows the stone. ",
+    "                                  ...Lucretius.",
 };
 constexpr std::string_view kEntry099[] = {
     "               It is a truth universally acknowledged, ",
@@ -500,14 +500,14 @@ constexpr std::string_view kEntry099[] = {
     "                            ...Jane Austen (1813).",
 };
 constexpr std::string_view kEntry100[] = {
-    "               Write it down today, while it is fresh;",
-    "                   tomorrow you will only ",
-    "              have to remember where it was you wrote it.",
+    "                Write it down today, while it is fresh;",
+    "                 tomorrow you will only have to remember ",
+    "                      where it was you wrote it.",
 };
 constexpr std::string_view kEntry101[] = {
     "                   Early to bed and early to rise ",
     "                makes a man healthy, wealthy and wise.",
-    "                            ...Benjamin Franklin (1735).",
+    "                            ...English proverb (1639).",
 };
 constexpr std::string_view kEntry102[] = {
     "                        Clothes make the man. ",
@@ -517,7 +517,7 @@ constexpr std::string_view kEntry102[] = {
 constexpr std::string_view kEntry103[] = {
     "                       We must all hang together, ",
     "            or most assuredly we shall all hang separately. ",
-    "                     ...Benjamin Franklin, by tradition.  ",
+    "                     ...Benjamin Franklin (attributed).  ",
 };
 constexpr std::string_view kEntry104[] = {
     "                   Oh, what a tangled web we weave,",
@@ -579,29 +579,29 @@ constexpr std::string_view kEntry116[] = {
     "                               ...Sallust.",
 };
 constexpr std::string_view kEntry117[] = {
-    "      Time flies,",
-    "        never to be regained.",
+    "                         Meanwhile time flies,",
+    "                       flies beyond recall.",
     "                                  ...Virgil.",
 };
 constexpr std::string_view kEntry118[] = {
     "              ...for want of a nail the shoe was lost; ",
     "                for want of a shoe the horse was lost; ",
     "                 for want of a horse the rider was lost.",
-    "                         ...Benjamin Franklin (1758).",
+    "                      ...Poor Richard's Almanack (1758).",
 };
 constexpr std::string_view kEntry119[] = {
-    "                           Life is short, ",
-    "                 the art long, opportunity fleeting, ",
-    "                   experiment treacherous,",
-    "                 judgment difficult.",
-    "                         ...Hippocrates (physician).",
+    "                    Life is short, and Art long; ",
+    "                         the crisis fleeting; ",
+    "                      experience perilous,",
+    "                   and decision difficult.",
+    "                               ...Hippocrates.",
 };
 constexpr std::string_view kEntry120[] = {
     "      The clock is the only witness that never changes its story.",
 };
 constexpr std::string_view kEntry121[] = {
-    "                       Loyalty to country always. ",
-    "              Loyalty to government, when it deserves it.",
+    "                        When angry, count four; ",
+    "                        when very angry, swear.",
     "                               ...Mark Twain.",
 };
 constexpr std::string_view kEntry122[] = {
@@ -610,10 +610,10 @@ constexpr std::string_view kEntry122[] = {
     "                       ...Ralph Waldo Emerson.",
 };
 constexpr std::string_view kEntry123[] = {
-    "                Never open the door to a lesser evil,",
-    "                 for other and greater ones",
-    "                     invariably slink in after it.",
-    "                     ...Baltasar Gracian (17th cent).",
+    "               Good things, if brief, are twice as good;",
+    "                    and even bad things, if few,",
+    "                            are not so bad.",
+    "                      ...Baltasar Gracian (17th cent).",
 };
 constexpr std::string_view kEntry124[] = {
     "               Nothing is ever quite so full of plans",
@@ -661,8 +661,8 @@ constexpr std::string_view kEntry132[] = {
     "                                      ...Cicero.",
 };
 constexpr std::string_view kEntry133[] = {
-    "             There is a tide in the affairs of men, which,",
-    "                 taken at the flood, leads on to fortune.",
+    "                There is a tide in the affairs of men,",
+    "             which, taken at the flood, leads on to fortune.",
     "                           ...William Shakespeare.",
 };
 constexpr std::string_view kEntry134[] = {
@@ -676,9 +676,9 @@ constexpr std::string_view kEntry135[] = {
     "                             ...William Shakespeare.",
 };
 constexpr std::string_view kEntry136[] = {
-    "                 Ask the river how it cut the canyon, ",
-    "                and it will give you the old answer: ",
-    "                 one grain of sand at a time.",
+    "                A good neighbour brings the ladder back ",
+    "                     before you have remembered ",
+    "                  that you ever lent it.",
 };
 constexpr std::string_view kEntry137[] = {
     "                       The report of my death ",
@@ -828,8 +828,8 @@ constexpr std::string_view kEntry165[] = {
     "                        ...William Wordsworth.",
 };
 constexpr std::string_view kEntry166[] = {
-    "                Everything has been thought of before, ",
-    "                 but the problem is to think of it again.",
+    "              Everything clever has been thought already; ",
+    "           one must only try to think it once again.",
     "                         ...Johann Wolfgang von Goethe.",
 };
 constexpr std::string_view kEntry167[] = {
@@ -858,8 +858,8 @@ constexpr std::string_view kEntry171[] = {
     "                         ...Voltaire (18th cent).",
 };
 constexpr std::string_view kEntry172[] = {
-    "                     When you see a worthy man, ",
-    "                   think of becoming like him.",
+    "                       When we see men of worth, ",
+    "                 we should think of equalling them.",
     "                             ... Confucius.",
 };
 constexpr std::string_view kEntry173[] = {
@@ -867,7 +867,7 @@ constexpr std::string_view kEntry173[] = {
     "                               ...Francis Bacon.",
 };
 constexpr std::string_view kEntry174[] = {
-    "   Friends show their love in times of trouble, not in happiness.",
+    "             In trouble good friends show most clearly.",
     "                                 ...Euripides.",
 };
 constexpr std::string_view kEntry175[] = {
@@ -895,27 +895,27 @@ constexpr std::string_view kEntry179[] = {
     "                           ...Benjamin Franklin.",
 };
 constexpr std::string_view kEntry180[] = {
-    "                    What is written without effort ",
-    "                 is in general read without pleasure.",
-    "                                 ...Samuel Johnson.",
+    "         A man ought to read just as inclination leads him; ",
+    "         for what he reads as a task will do him little good.",
+    "                               ...Samuel Johnson.",
 };
 constexpr std::string_view kEntry181[] = {
-    "                    At first, it cannot be done; ",
-    "                    then it is hard to do; ",
-    "                    then everybody knew it all along.",
+    "      Two people carrying a table through a door ",
+    "      will disagree about which way to turn it, ",
+    "      every time.",
 };
 constexpr std::string_view kEntry182[] = {
-    "                  A lie can be told in one sentence; ",
-    "                      the truth that undoes it ",
-    "                         takes a whole page.",
+    "                      The best conversations begin ",
+    "                      just after somebody says ",
+    "                     they really must be going.",
 };
 constexpr std::string_view kEntry183[] = {
     "                     The easiest mistakes to see ",
     "                  are the ones somebody else made.",
 };
 constexpr std::string_view kEntry184[] = {
-    "          Let us read, and let us dance; these two amusements",
-    "                will never do any harm to the world.",
+    "             In this country it is good to kill an admiral",
+    "               now and then, to encourage the others.",
     "                                       ...Voltaire.",
 };
 constexpr std::string_view kEntry185[] = {
@@ -969,8 +969,8 @@ constexpr std::string_view kEntry194[] = {
     "                               ...La Rochefoucauld.",
 };
 constexpr std::string_view kEntry195[] = {
-    "                  The happiness of your life depends",
-    "                upon the quality of your thoughts.",
+    "             Such as are thy habitual thoughts, such also",
+    "             will be the character of thy mind.",
     "                                 ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry196[] = {
@@ -989,16 +989,16 @@ constexpr std::string_view kEntry198[] = {
     "                                  ...Mark Twain.",
 };
 constexpr std::string_view kEntry199[] = {
-    "           Never put off till tomorrow what you can do today. ",
     "         Never trouble another for what you can do yourself. ",
-    "        Never spend your money before you have it.",
-    "            Pride costs us more than hunger, thirst and cold.",
+    "            Never spend your money before you have it. ",
+    "        Never buy what you do not want, because it is cheap;",
+    "                    it will be dear to you.",
     "                                ...Thomas Jefferson.",
 };
 constexpr std::string_view kEntry200[] = {
-    "                    Wherever there is a human being,",
-    "               there is an opportunity for a kindness.",
-    "                              ... Seneca.",
+    "                  Wherever there is a human being,",
+    "                     there is room for a kindness.",
+    "                                ... Seneca.",
 };
 constexpr std::string_view kEntry201[] = {
     "  If you would know the value of money, go and try to borrow some.",
@@ -1030,9 +1030,9 @@ constexpr std::string_view kEntry206[] = {
     "                                  ...Francis Bacon.",
 };
 constexpr std::string_view kEntry207[] = {
-    "              Very little is needed to make a happy life;",
-    "             it is all within yourself,",
-    "                      in your way of thinking.",
+    "                Remember this always, and this besides:",
+    "                    that living happily",
+    "                      lies in very few things.",
     "                                  ...Marcus Aurelius.",
 };
 constexpr std::string_view kEntry208[] = {
@@ -1144,5 +1144,13 @@ const QuotationCollection& quotationCollection() {
 }
 
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber) {
+  if (selectionNumber < 1 || selectionNumber > kQuotationCount) {
+    // No draw makes such a number. A debug build stops at the fault; any other build shows entry
+    // 1 rather than read outside the table. The trap needs no run-time library.
+#ifndef NDEBUG
+    __builtin_trap();
+#endif
+    selectionNumber = 1;
+  }
   return madeEntry(static_cast<std::size_t>(selectionNumber - 1));
 }

@@ -23,6 +23,18 @@ std::vector<std::int16_t> entriesStoredAs(const std::vector<std::string_view>& l
   return numbers;
 }
 
+TEST(LookUpEntry, NumbersOutsideTheRangeStopADebugBuildAndGiveEntryOneOtherwise) {
+  for (const std::int16_t number : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{215},
+                                    std::int16_t{INT16_MIN}, std::int16_t{INT16_MAX}}) {
+    SCOPED_TRACE(number);
+#ifdef NDEBUG
+    EXPECT_EQ(&lookUpEntry(number), &lookUpEntry(1));
+#else
+    EXPECT_DEATH(lookUpEntry(number), "");
+#endif
+  }
+}
+
 TEST(LookUpEntry, FirstAndLastNumbersGiveTheEndsOfTheTable) {
   ASSERT_EQ(quotationCollection().entries.size(), static_cast<std::size_t>(kQuotationCount));
   EXPECT_EQ(&lookUpEntry(1), &quotationCollection().entries.front());
@@ -70,11 +82,11 @@ TEST(LookUpEntry, SpacesInsideAndAtTheEndComeBackWhole) {
     std::string_view line;
   };
   const StoredLine cases[] = {
-      {16, 0, "                    The surest way to lose a thing       "},
+      {16, 0, "                  A well-kept tool is a quiet promise       "},
       {5, 0, "                    Never complain.  Never explain."},
       {36, 0, "          Man is the only animal that blushes.  Or needs to."},
       {83, 0, "                    Say it once.  Say it plainly."},
-      {88, 0, "    Waste no more time arguing what a good man should be.  Be one."},
+      {88, 0, "      No more talking about what a good man ought to be.  Be one."},
       {173, 0, "  Nature is often hidden, sometimes overcome, seldom extinguished. "},
   };
   for (const StoredLine& stored : cases) {
@@ -129,7 +141,7 @@ TEST(LookUpEntry, DottedQuotationLineIsFollowedByTheAttribution) {
   // Entry 11 goes on in mid-sentence on its second line; its last line is still the attribution.
   const auto lines = lookUpEntry(11).lines;
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1], "     ...it was the age of wisdom, it was the age of foolishness.");
+  EXPECT_EQ(lines[1], "     ...it was the spring of hope, it was the winter of despair.");
   EXPECT_EQ(lines[2], "                               ...Charles Dickens (1859).");
 }
 
