@@ -17,6 +17,9 @@ if(CMAKE_COMPILE_WARNING_AS_ERROR)
   list(APPEND QUIP_FUZZ_WARNINGS -Werror)
 endif()
 set(QUIP_FUZZ_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_fuzz_target.sh)
+# One line per target, "program seeds", for bench/fuzz.
+set(QUIP_FUZZ_LIST ${PROJECT_BINARY_DIR}/fuzz/targets.txt)
+file(WRITE ${QUIP_FUZZ_LIST} "")
 
 # Debian's clang comes without its run-time libraries (libclang-rt-14-dev). Only success is cached,
 # so that the first configure after installing them builds the targets.
@@ -77,6 +80,7 @@ function(quip_add_fuzz_target name)
       DEPENDS ${objects}
       COMMENT "Linking fuzz target ${name}" VERBATIM)
     add_custom_target(${name} ALL DEPENDS ${program})
+    file(APPEND ${QUIP_FUZZ_LIST} "${program} ${ARG_CORPUS}\n")
   else()
     set(program "")
   endif()

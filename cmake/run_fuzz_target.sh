@@ -20,4 +20,6 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # A finding is written to the working folder as crash-<hash>: keep it beside the program.
 cd "$(dirname "$program")"
-"$program" -max_total_time="$seconds" -print_final_stats=1 "$@" "$scratch" "$seeds"
+# libFuzzer's own status for a finding is 77, which would read as a skip.
+"$program" -max_total_time="$seconds" -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
+  "$@" "$scratch" "$seeds"
