@@ -2,12 +2,18 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <wchar.h>
 
 #include <array>
 
 namespace {
 
 constexpr unsigned char kDoubleLine = 205;
+
+// The bytes that may follow a UTF-8 first byte: any continuation byte, but where that would
+// allow an overlong form, a surrogate or a code point above U+10FFFF.
+constexpr unsigned char kContinuationLowest = 0x80;
+constexpr unsigned char kContinuationHighest = 0xBF;
 
 constexpr std::array<char, 256> everyByte() {
   std::array<char, 256> bytes{};
@@ -60,4 +66,75 @@ std::string_view terminalCharacter(CharacterSet set, char character) {
   const bool codePageGlyph = set == CharacterSet::kCodePage437 && code >= 0x80;
   if (printableAscii || codePageGlyph) return std::string_view(&kEveryByte[code], 1);
   return "?";
+}
+
+std::string_view LocaleTextMapping::take(CharacterSet set, char byte) {
+  if (set != CharacterSet::kUtf8) return terminalCharacter(set, byte);
+  shownSize_ = 0;
+  const auto code = static_cast<unsigned char>(byte);
+  if (pendingSize_ == 0) {
+    begin(byte);
+  } else if (code >= lowest_ && code <= highest_) {
+    pending_[pendingSize_++] = byte;
+    codePoint_ = (codePoint_ << 6) | (code & 0x3Fu);
+    lowest_ = kContinuationLowest;
+    highest_ = kContinuationHighest;
+    if (pendingSize_ == length_) showCharacter();
+  } else {
+    // The character is cut short: its start is one "?", and this byte begins afresh.
+    pendingSize_ = 0;
+    show("?");
+    begin(byte);
+  }
+  return std::string_view(shown_.data(), shownSize_);
+}
+
+std::string_view LocaleTextMapping::finish() {
+  if (pendingSize_ == 0) return {};
+  pendingSize_ = 0;
+  return "?";
+}
+
+void LocaleTextMapping::begin(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  lowest_ = kContinuationLowest;
+  highest_ = kContinuationHighest;
+  if (code < 0x80) {
+    length_ = 1;
+    codePoint_ = code;
+  } else if (code >= 0xC2 && code <= 0xDF) {
+    length_ = 2;
+    codePoint_ = code & 0x1Fu;
+  } else if (code >= 0xE0 && code <= 0xEF) {
+    length_ = 3;
+    codePoint_ = code & 0x0Fu;
+    if (code == 0xE0) lowest_ = 0xA0;   // no overlong form
+    if (code == 0xED) highest_ = 0x9F;  // no surrogate
+  } else if (code >= 0xF0 && code <= 0xF4) {
+    length_ = 4;
+    codePoint_ = code & 0x07u;
+    if (code == 0xF0) lowest_ = 0x90;   // no overlong form
+    if (code == 0xF4) highest_ = 0x8F;  // nothing above U+10FFFF
+  } else {
+    // A continuation byte on its own, or a byte no well-formed text holds.
+    show("?");
+    return;
+  }
+  pending_[0] = byte;
+  pendingSize_ = 1;
+  if (length_ == 1) showCharacter();
+}
+
+void LocaleTextMapping::show(std::string_view bytes) {
+  for (const char byte : bytes) shown_[shownSize_++] = byte;
+}
+
+void LocaleTextMapping::showCharacter() {
+  const std::string_view character(pending_.data(), pendingSize_);
+  pendingSize_ = 0;
+  // Control characters, C0 and C1 alike, never reach the terminal; the others show where the
+  // C library says they take exactly one cell (not none, as a combining mark, nor two).
+  const bool control = codePoint_ < 0x20 || (codePoint_ >= 0x7F && codePoint_ < 0xA0);
+  const bool oneCell = codePoint_ < 0x80 || wcwidth(static_cast<wchar_t>(codePoint_)) == 1;
+  show(!control && oneCell ? character : "?");
 }

@@ -14,6 +14,7 @@ TerminalConsole terminalScreen;
 }  // namespace
 
 int main() {
-  runProgram(posixSystem, posixClock, ConsoleOutput{terminalScreen, terminalScreen.plain()});
+  runProgram(posixSystem, posixClock,
+             ConsoleOutput{terminalScreen, terminalScreen.plain().localeText()});
   return 0;
 }

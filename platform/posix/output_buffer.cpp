@@ -8,13 +8,14 @@
 
 namespace {
 
-// Waits until fd takes bytes again; false when waiting itself fails.
-bool waitUntilWritable(int fd) {
+// Waits until fd takes bytes again, for ever when the bound is negative; false when waiting
+// itself fails or the bound passes.
+bool waitUntilWritable(int fd, int milliseconds = -1) {
   pollfd output{fd, POLLOUT, 0};
   for (;;) {
-    const int ready = poll(&output, 1, -1);
+    const int ready = poll(&output, 1, milliseconds);
     if (ready > 0) return (output.revents & POLLNVAL) == 0;
-    if (ready < 0 && errno != EINTR) return false;
+    if (ready == 0 || errno != EINTR) return false;
   }
 }
 
@@ -33,6 +34,18 @@ void writeAll(int fd, std::string_view bytes) {
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd)) continue;
     // Any other failure is not examined: the device has failed, and the run goes on.
     return;
+  }
+}
+
+void writeAllWithin(int fd, std::string_view bytes, int milliseconds) {
+  // A blocking fd is written only once poll says it takes bytes: a stopped terminal takes none.
+  while (!bytes.empty() && waitUntilWritable(fd, milliseconds)) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      return;
+    }
   }
 }
 

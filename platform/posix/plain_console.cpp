@@ -14,3 +14,13 @@ void PlainConsole::endLine() {
   output_.append("\r\n");
   output_.flush();
 }
+
+void PlainConsole::LocaleTextConsole::printText(std::string_view text) {
+  const CharacterSet set = plain_.characterSet();
+  for (const char byte : text) plain_.output_.append(mapping_.take(set, byte));
+}
+
+void PlainConsole::LocaleTextConsole::endLine() {
+  plain_.output_.append(mapping_.finish());
+  plain_.endLine();
+}

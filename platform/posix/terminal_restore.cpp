@@ -1,6 +1,7 @@
 #include "platform/posix/terminal_restore.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -26,6 +27,10 @@ bool isFault(int signalNumber) {
          signalNumber == SIGFPE;
 }
 
+// How long a dying run waits for a terminal whose output is held (Ctrl-S) to take the screen
+// back; then it ends without.
+constexpr int kScreenRestoreWaitMilliseconds = 500;
+
 // Shared with the signal handler, so plain data only.
 struct RestoreState {
   volatile sig_atomic_t settingsChanged;
@@ -33,6 +38,9 @@ struct RestoreState {
   volatile sig_atomic_t heldSize;
   volatile sig_atomic_t deferredSignal;
   int terminalFd;
+  // The terminal opened anew, non-blocking: a flag on a file description of its own, not on
+  // the one standard output shares with the shell.
+  int screenFd = -1;
   termios savedSettings;
   std::array<char, kHeldInputLimit> held;
   bool active;
@@ -76,7 +84,10 @@ void restoreAndEnd(int signalNumber, siginfo_t* info, void*) {
     if (restoreState.deferredSignal == 0) restoreState.deferredSignal = signalNumber;
     return;
   }
-  if (restoreState.screenChanged) writeAll(STDOUT_FILENO, kScreenRestore);
+  if (restoreState.screenChanged) {
+    const int fd = restoreState.screenFd >= 0 ? restoreState.screenFd : STDOUT_FILENO;
+    writeAllWithin(fd, kScreenRestore, kScreenRestoreWaitMilliseconds);
+  }
   if (restoreState.settingsChanged) giveBackSettings();
   if (raisedByInstruction) {
     sigaction(signalNumber, &restoreState.previous[static_cast<std::size_t>(signalNumber)],
@@ -90,12 +101,11 @@ void restoreAndEnd(int signalNumber, siginfo_t* info, void*) {
 void arm(int signalNumber, const struct sigaction& handler) {
   const auto index = static_cast<std::size_t>(signalNumber);
   struct sigaction& previous = restoreState.previous[index];
-  if (sigaction(signalNumber, &handler, &previous) != 0) return;
-  // A signal the caller chose to ignore stays ignored.
-  if (previous.sa_handler == SIG_IGN) {
-    sigaction(signalNumber, &previous, nullptr);
-    return;
-  }
+  // A signal the caller chose to ignore (as nohup does SIGHUP) stays ignored; it is looked at
+  // first, so that not even for a moment does the handler take it.
+  if (sigaction(signalNumber, nullptr, &previous) != 0) return;
+  if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) return;
+  if (sigaction(signalNumber, &handler, nullptr) != 0) return;
   restoreState.armed[index] = true;
 }
 
@@ -137,6 +147,10 @@ void disarmTerminalRestore() {
   }
   restoreState.screenChanged = 0;
   restoreState.settingsChanged = 0;
+  if (restoreState.screenFd >= 0) {
+    close(restoreState.screenFd);
+    restoreState.screenFd = -1;
+  }
   // A stop that came during the run takes effect here, with the terminal as it was.
   sigprocmask(SIG_SETMASK, &restoreState.maskBefore, nullptr);
 }
@@ -151,6 +165,10 @@ void noteSettingsChanged(int terminalFd, const termios& saved) {
 }
 
 void noteScreenChanged() {
+  if (restoreState.screenChanged) return;
+  // Standard output is the controlling terminal whenever the screen is drawn on.
+  restoreState.screenFd = open("/dev/tty", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   restoreState.screenChanged = 1;
 }
 

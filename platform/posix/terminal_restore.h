@@ -10,7 +10,9 @@
 // terminal's answers that is once the wait is over, so that no answer is left for the shell. A
 // job-control stop (SIGTSTP, SIGTTIN, SIGTTOU) waits until the run is over, so the program is
 // never stopped with the terminal changed. SIGINT, SIGQUIT, SIGPIPE and SIGXFSZ are the system
-// layer's: they are blocked for the whole run.
+// layer's: they are blocked for the whole run. A signal ignored at the start (as nohup ignores
+// SIGHUP) stays ignored. A terminal whose output is held (Ctrl-S) gets a short while to take the
+// screen back; then the program ends all the same, with the settings put back.
 void armTerminalRestore();
 void disarmTerminalRestore();
 

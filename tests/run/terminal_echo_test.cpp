@@ -86,8 +86,8 @@ std::vector<std::string> plainTerminal(const std::string& locale) {
   return environment;
 }
 
-// Escape sequences for a window title and a clear screen, a bell, CR LF and a tab, the double
-// line, a UTF-8 "é" and DEL.
+// Escape sequences for a window title and a clear screen, a bell, CR LF and a tab, the code page
+// 437 double line (in UTF-8 a character cut short), a UTF-8 "é" and DEL.
 const std::string kControlValue =
     "\x1b]0;owned\a\x1b[2J\r\n\t\xCD\xC3\xA9\x7F"
     "end";
@@ -95,14 +95,9 @@ const std::string kControlValue =
 struct EchoCase {
   const char* name;
   std::string locale;
-  std::string doubleLine;  // how the terminal shows the double line
+  std::string value;
+  std::string shown;  // how the terminal shows the value
 };
-
-// How the terminal shows kControlValue: one "?" for each byte it cannot show as one cell.
-std::string shownControlValue(const std::string& doubleLine) {
-  return "?]0;owned" + std::string(2, '?') + "[2J" + std::string(3, '?') + doubleLine +
-         std::string(3, '?') + "end";
-}
 
 void PrintTo(const EchoCase& echoCase, std::ostream* out) {
   *out << echoCase.name;
@@ -117,17 +112,27 @@ TEST_P(TerminalEcho, ShowsEveryCharacterTheTerminalCannotShowAsQuestionMark) {
   ASSERT_TRUE(plain.output.starts_with("\r\nQuipfolio (3)\r\n")) << plain.output;
 
   std::vector<std::string> environment = plainTerminal(echoCase.locale);
-  environment.push_back("NO87=  " + kControlValue);
+  environment.push_back("NO87=  " + echoCase.value);
   const TerminalResult echoed = runOnTerminal(environment);
   ASSERT_TRUE(WIFEXITED(echoed.waitStatus));
   EXPECT_EQ(WEXITSTATUS(echoed.waitStatus), 0);
-  EXPECT_EQ(echoed.output, shownControlValue(echoCase.doubleLine) + "\r\n" + plain.output);
+  EXPECT_EQ(echoed.output, echoCase.shown + "\r\n" + plain.output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TerminalEcho,
-                         testing::Values(EchoCase{"Utf8", "C.UTF-8", "\u2550"},
-                                         EchoCase{"Ascii", "C", "="}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TerminalEcho,
+    // In UTF-8 one "?" for each character that does not take one cell
+    // and for each piece of an ill-formed sequence (the 0xCD cut short by
+    // the next byte); elsewhere one for each byte that is not a character
+    // of code page 437 the terminal can show.
+    testing::Values(EchoCase{"Utf8", "C.UTF-8", kControlValue, "?]0;owned??[2J????\u00e9?end"},
+                    EchoCase{"Utf8Cells", "C.UTF-8", "caf\u00e9 \u2550 \u4e2d",
+                             "caf\u00e9 \u2550 ?"},
+                    EchoCase{"Ascii", "C", kControlValue,
+                             "?]0;owned??[2J??"
+                             "?=???end"},
+                    EchoCase{"AsciiCells", "C", "caf\u00e9 \u2550 \u4e2d", "caf?? ??? ???"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using HeldTerminal = FrozenClockTest;
 

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,16 +99,20 @@ bool refuseTypingBack() {
 }
 
 [[noreturn]] void startProgram(int terminal, const std::string& program, char** environment,
-                               bool typingBackRefused) {
+                               const PseudoTerminalRun& run) {
   for (int fd = 0; fd < 3; ++fd) dup2(terminal, fd);
   // Whatever the test runner or the parent ignores or blocks would otherwise stay so.
   for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
+  for (const int signalNumber : run.ignoredSignals) signal(signalNumber, SIG_IGN);
+  // Signals that dump core by default end the program here without leaving a core file.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   if (terminal > 2) close(terminal);
   // The test would prove nothing with the filter missing.
-  if (typingBackRefused && !refuseTypingBack()) _exit(126);
+  if (run.typingBackRefused && !refuseTypingBack()) _exit(126);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   execve(program.c_str(), arguments, environment);
   _exit(127);
@@ -130,7 +135,7 @@ bool refuseTypingBack() {
     setpgid(0, 0);
     char go = 0;
     [[maybe_unused]] const ssize_t got = read(ready[0], &go, 1);
-    startProgram(terminal, program, environment, run.typingBackRefused);
+    startProgram(terminal, program, environment, run);
   }
   setpgid(job, job);
   if (inForeground) tcsetpgrp(terminal, job);
@@ -277,6 +282,8 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
   bool requested = false;
   bool stoppedOutput = false;
   bool signalled = false;
+  bool resumed = false;
+  Clock::time_point signalledAt{};
   while (Clock::now() < deadline) {
     result.output += readAvailable(controller, kPollMilliseconds);
     if (!requested && answering.noteRequests(result.output)) {
@@ -296,10 +303,13 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
     if (requested && run.signalAfterRequests != 0 && !signalled && job > 0 && drawingBlocked) {
       kill(job, run.signalAfterRequests);
       signalled = true;
-      if (run.stopOutputAfterAnswers) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        writeBytes(controller, "\x11");
-      }
+      signalledAt = Clock::now();
+    }
+    const bool resumeDue =
+        run.resumeAfterSignal.count() >= 0 && Clock::now() >= signalledAt + run.resumeAfterSignal;
+    if (signalled && run.stopOutputAfterAnswers && !resumed && resumeDue) {
+      writeBytes(controller, "\x11");
+      resumed = true;
     }
     Event event{};
     if (!readEvent(events[0], event)) continue;
@@ -313,6 +323,10 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
       writeBytes(commands[1], "c");
     }
     if (event.kind == 'E') {
+      if (signalled) {
+        result.endAfterSignal =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalledAt);
+      }
       result.waitStatus = event.value;
       result.finished = true;
       break;
@@ -323,6 +337,8 @@ PseudoTerminalResult runOnPseudoTerminal(const std::string& program, const Pseud
     kill(parent, SIGKILL);
   }
   waitpid(parent, nullptr, 0);
+  // Output held until the program ended goes on now, as when Ctrl-Q comes late.
+  if (run.stopOutputAfterAnswers && !resumed) writeBytes(controller, "\x11");
   // The terminal answers whether or not anyone still waits.
   while (!answering.allAnswered() && requested) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));

@@ -36,6 +36,11 @@ struct PseudoTerminalRun {
   bool stopOutputAfterAnswers = false;
   // Sent once the requests have come (or, with XOFF, once the drawing blocks).
   int signalAfterRequests = 0;
+  // With XOFF and a signal: how long after the signal Ctrl-Q comes; never, while the program
+  // lives, when negative.
+  std::chrono::milliseconds resumeAfterSignal{50};
+  // Ignored by the program from its start, as under nohup.
+  std::vector<int> ignoredSignals;
 
   // Typed after the program has ended, before what is left of the input is read.
   std::string typedAfterRun;
@@ -47,6 +52,8 @@ struct PseudoTerminalResult {
   std::string output;
   int waitStatus = 0;
   bool finished = false;  // false: still running after the bound, then killed
+  // From the signal sent after the requests to the program's end.
+  std::chrono::milliseconds endAfterSignal{0};
   termios settingsBefore{};
   termios settingsAfter{};
   std::string inputLeft;  // what the shell would read next

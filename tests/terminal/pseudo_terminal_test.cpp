@@ -32,6 +32,8 @@ constexpr const char* kScreenRestore =
 constexpr milliseconds kGiveUpBound{6500};
 // Well within a second: a terminal that answers at once, or the position alone.
 constexpr milliseconds kQuickBound{1000};
+// A dying run on a terminal held by Ctrl-S has ended within this long.
+constexpr milliseconds kHeldEndBound{2000};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
@@ -202,6 +204,11 @@ struct DrawnCase {
   unsigned short resizeRows;
   std::string typedAfterRun;
   std::string inputLeft;  // what the shell reads next
+  // Ignored from the start, as under nohup, and sent while the drawing is held by Ctrl-S.
+  int ignoredSignalWhileDrawing = 0;
+  // The NO87 value, and the line it shows as before the run.
+  std::string floatingPointEntry{};
+  std::string echoLine{};
 };
 
 void PrintTo(const DrawnCase& drawnCase, std::ostream* out) {
@@ -221,13 +228,22 @@ TEST_P(DrawnRun, DrawsAsOnAQuickTerminalAndLeavesTypedInputForTheShell) {
   run.resizeColumns = drawnCase.resizeColumns;
   run.resizeRows = drawnCase.resizeRows;
   run.typedAfterRun = drawnCase.typedAfterRun;
+  if (drawnCase.ignoredSignalWhileDrawing != 0) {
+    run.ignoredSignals = {drawnCase.ignoredSignalWhileDrawing};
+    run.stopOutputAfterAnswers = true;
+    run.signalAfterRequests = drawnCase.ignoredSignalWhileDrawing;
+  }
+  if (!drawnCase.floatingPointEntry.empty()) {
+    run.environment.push_back("NO87=" + drawnCase.floatingPointEntry);
+  }
   const bool resized = drawnCase.resizeRows != 0;
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
   expectExitedNormally(result);
   const unsigned short rows = resized ? drawnCase.resizeRows : 25;
-  EXPECT_EQ(result.output, undisturbedOutput(resized ? drawnCase.resizeColumns : 80, rows));
+  EXPECT_EQ(result.output,
+            drawnCase.echoLine + undisturbedOutput(resized ? drawnCase.resizeColumns : 80, rows));
   // The window is the one above the last row of the size after the answers.
   const std::string window = "\x1b[1;" + std::to_string(rows - 1) + "r";
   EXPECT_NE(result.output.find(window), std::string::npos) << result.output;
@@ -251,7 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "echo ok\n"},
         DrawnCase{"HalfTypedLineAndKeys", milliseconds(150), "ech", "o hi", 0, 0, "\x7f\x7fok\n",
                   "echo ok\n"},
-        DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""}),
+        DrawnCase{"ResizeDuringTheWait", milliseconds(150), "", "", 40, 30, "", ""},
+        DrawnCase{"IgnoredSighupWhileDrawing", milliseconds(0), "", "", 0, 0, "", "", SIGHUP},
+        // Each character in one cell in UTF-8, the wide one as "?"; the echo's own line comes
+        // before the requests.
+        DrawnCase{"Utf8FloatingPointEcho", milliseconds(0), "", "", 0, 0, "", "", 0,
+                  "caf\u00e9 \u2550 \u4e2d", "caf\u00e9 \u2550 ?\r\n"}),
     caseName<DrawnCase>);
 
 struct AnswerScene {
@@ -405,7 +426,28 @@ struct SignalCase {
   const char* name;
   int signalNumber;
   bool whileDrawing;  // else during the wait, before the answers come over a 150 ms link
+  // While drawing: Ctrl-Q comes only once the program has ended, not 50 ms after the signal.
+  bool heldToTheEnd = false;
+  // Not sent: a real fault of the program's own, in its first wait for input after the requests.
+  bool faultInTheWait = false;
 };
+
+std::vector<std::string> withFaultInTheWait(std::vector<std::string> environment) {
+  for (std::string& entry : environment) {
+    if (entry.starts_with("LD_PRELOAD=")) entry.insert(11, std::string(QUIP_FAULT_IN_WAIT) + ":");
+  }
+  return environment;
+}
+
+// The sanitizers' own handlers for the fault signals would report instead of ending by them.
+std::vector<std::string> withoutSanitizerFaultHandlers(std::vector<std::string> environment) {
+  for (std::string& entry : environment) {
+    if (entry.starts_with("ASAN_OPTIONS=")) {
+      entry += ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+    }
+  }
+  return environment;
+}
 
 void PrintTo(const SignalCase& signalCase, std::ostream* out) {
   *out << signalCase.name;
@@ -416,9 +458,10 @@ using EndingSignal = FrozenClockTestWithParam<SignalCase>;
 TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   const SignalCase& signalCase = GetParam();
   PseudoTerminalRun run;
-  run.environment = environmentWith({"TERM=xterm", "LC_ALL=C"});
+  run.environment = withoutSanitizerFaultHandlers(environmentWith({"TERM=xterm", "LC_ALL=C"}));
+  if (signalCase.faultInTheWait) run.environment = withFaultInTheWait(run.environment);
   run.typedAhead = "ech";
-  run.signalAfterRequests = signalCase.signalNumber;
+  if (!signalCase.faultInTheWait) run.signalAfterRequests = signalCase.signalNumber;
   run.positionAnswer = "\x1b[5;1R";
   run.attributesAnswer = kAttributesAnswer;
   if (signalCase.whileDrawing) {
@@ -426,16 +469,28 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   } else {
     run.link = milliseconds(150);
   }
+  if (signalCase.faultInTheWait) {
+    // A fault cannot wait on for the answers; here none comes that would be left for the shell.
+    run.positionAnswer.clear();
+    run.attributesAnswer.clear();
+  }
+  if (signalCase.heldToTheEnd) {
+    run.resumeAfterSignal = milliseconds(-1);
+    run.boundAfterRequests = kHeldEndBound;
+  }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
 
-  ASSERT_TRUE(result.finished);
+  ASSERT_TRUE(result.finished) << "the program did not end while its output was held";
   ASSERT_TRUE(WIFSIGNALED(result.waitStatus)) << "the program did not end by the signal";
   EXPECT_EQ(WTERMSIG(result.waitStatus), signalCase.signalNumber);
   expectSettingsRestored(result);
   // The answers that came after the signal were consumed too.
   EXPECT_EQ(result.inputLeft, "ech");
-  if (signalCase.whileDrawing) {
+  if (signalCase.heldToTheEnd) {
+    // Nothing the held terminal would take: the settings are back, the screen as far as it got.
+    EXPECT_LT(result.endAfterSignal, kHeldEndBound);
+  } else if (signalCase.whileDrawing) {
     EXPECT_TRUE(result.output.ends_with(kScreenRestore)) << result.output;
   } else {
     EXPECT_EQ(result.output, kRequests);
@@ -449,7 +504,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          SignalCase{"Sigusr1DuringTheWait", SIGUSR1, false},
                                          SignalCase{"RealTimeDuringTheWait", SIGRTMIN + 2, false},
                                          SignalCase{"SigtermWhileDrawing", SIGTERM, true},
-                                         SignalCase{"Sigusr2WhileDrawing", SIGUSR2, true}),
+                                         SignalCase{"Sigusr2WhileDrawing", SIGUSR2, true},
+                                         // Sent by a process, so no fault: they end the run
+                                         // like any other.
+                                         SignalCase{"SigillWhileDrawing", SIGILL, true},
+                                         SignalCase{"SigtrapWhileDrawing", SIGTRAP, true},
+                                         SignalCase{"SigabrtWhileDrawing", SIGABRT, true},
+                                         SignalCase{"SigbusWhileDrawing", SIGBUS, true},
+                                         SignalCase{"SigfpeWhileDrawing", SIGFPE, true},
+                                         SignalCase{"SigsegvWhileDrawing", SIGSEGV, true},
+                                         SignalCase{"SigstkfltWhileDrawing", SIGSTKFLT, true},
+                                         SignalCase{"SigxcpuWhileDrawing", SIGXCPU, true},
+                                         SignalCase{"SigvtalrmWhileDrawing", SIGVTALRM, true},
+                                         SignalCase{"SigprofWhileDrawing", SIGPROF, true},
+                                         SignalCase{"SigioWhileDrawing", SIGIO, true},
+                                         SignalCase{"SigpwrWhileDrawing", SIGPWR, true},
+                                         SignalCase{"SigsysWhileDrawing", SIGSYS, true},
+                                         SignalCase{"LastRealTimeWhileDrawing", SIGRTMAX, true},
+                                         SignalCase{"SigtermHeldByCtrlS", SIGTERM, true, true},
+                                         SignalCase{"FaultDuringTheWait", SIGSEGV, false, false,
+                                                    true}),
                          caseName<SignalCase>);
 
 struct StopCase {
