@@ -15,9 +15,9 @@ set(QUIP_WINDOWS_FLAGS
   ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
   -O2 -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
   -DWIN32_LEAN_AND_MEAN -DNOMINMAX)
-# No MinGW run-time DLL beside the program, and the same bytes from the same sources (no link
-# time stamp in the header).
-set(QUIP_WINDOWS_LINK_FLAGS -static -Wl,--gc-sections -Wl,--no-insert-timestamp)
+# No MinGW run-time DLL beside the program, no symbols in it, and the same bytes from the same
+# sources (no link time stamp in the header).
+set(QUIP_WINDOWS_LINK_FLAGS -static -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
 
 get_target_property(QUIP_WINDOWS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
 if(CMAKE_COMPILE_WARNING_AS_ERROR)
@@ -78,4 +78,6 @@ function(quip_add_windows_program name)
     COMMENT "Linking ${ARG_OUTPUT}"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${mark})
+  # For rules that take the program as a file: the mark, for the reason above.
+  set_target_properties(${name} PROPERTIES QUIP_LINK_MARK ${mark})
 endfunction()

@@ -2,10 +2,12 @@
 # The Debian package from `cpack -G DEB` carries the right metadata, and its files are exactly the
 # stripped install under /usr (`cmake --install --strip`), byte for byte; the program runs from a
 # root the package was unpacked into (the machine's own packages are not touched).
-#   debian_package.sh BUILD_DIR WITH_DOS_PROGRAM(0|1)
+#   debian_package.sh BUILD_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1
 with_dos_program=$2
+with_windows_program=$3
+windows_zip=$4
 require_tool dpkg-deb dpkg
 require_tool dpkg-shlibdeps dpkg-dev
 require_tool file file
@@ -29,6 +31,9 @@ files=(usr/games/quipfolio usr/share/man/man6/quipfolio.6.gz usr/share/doc/quipf
   usr/share/doc/quipfolio/copyright usr/share/doc/quipfolio/changelog.gz usr/share/lintian/overrides/quipfolio)
 if [ "$with_dos_program" = 1 ]; then
   files+=(usr/share/quipfolio/QUIP.COM usr/share/quipfolio/QUIP.ZIP)
+fi
+if [ "$with_windows_program" = 1 ]; then
+  files+=("usr/share/quipfolio/${windows_zip##*/}")
 fi
 check_files_present "$root" "${files[@]}"
 zcat "$root/usr/share/man/man6/quipfolio.6.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
