@@ -48,7 +48,7 @@ struct FlowRun {
   FakeConsole echo{log, "echo."};
 
   void at(TimeOfDay time) {
-    FakeClock clock(log, time);
+    FixedClock clock(log, time);
     runProgram(system, clock, ConsoleOutput{console, echo});
   }
 };

@@ -14,7 +14,10 @@ class System {
   // One byte to standard output as one system write. The result is not examined.
   virtual void writeOutputByte(char byte) = 0;
 
-  // From takeOverInterrupts to restoreInterrupts, Ctrl-C and Ctrl-Break do nothing.
+  // From takeOverInterrupts to the end of the process, Ctrl-C and Ctrl-Break do nothing.
+  // restoreInterrupts, as the run ends, puts back only what outlives the process (MS-DOS's break
+  // checking and the vectors the system does not restore itself): one that comes after it still
+  // changes nothing, on every system.
   virtual void takeOverInterrupts() = 0;
   virtual void restoreInterrupts() = 0;
 

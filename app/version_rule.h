@@ -26,3 +26,13 @@ constexpr VersionVerdict versionVerdict(SystemVersion version) {
   if (version.major == 2 && version.minor < 10) return VersionVerdict::kRefused;
   return VersionVerdict::kRuns;
 }
+
+// What a critical error during a write is answered with (AL of INT 24h): the write fails, and the
+// program goes on. "Fail" is known from MS-DOS 3.1 on; an older system is told to ignore the error.
+inline constexpr std::uint8_t kCriticalErrorIgnore = 0;
+inline constexpr std::uint8_t kCriticalErrorFail = 3;
+
+constexpr std::uint8_t criticalErrorAnswer(SystemVersion version) {
+  if (version.major > 3 || (version.major == 3 && version.minor >= 10)) return kCriticalErrorFail;
+  return kCriticalErrorIgnore;
+}

@@ -19,4 +19,18 @@ TEST(VersionRule, RunsFrom210RefusesFrom20AndReturnsAtOnceBelow) {
   }
 }
 
+TEST(VersionRule, CriticalErrorsFailFrom31AndAreIgnoredBelow) {
+  struct Case {
+    SystemVersion version;
+    std::uint8_t answer;
+  };
+  for (const Case c : {Case{{2, 10}, kCriticalErrorIgnore}, Case{{3, 0}, kCriticalErrorIgnore},
+                       Case{{3, 9}, kCriticalErrorIgnore}, Case{{3, 10}, kCriticalErrorFail},
+                       Case{{3, 30}, kCriticalErrorFail}, Case{{4, 0}, kCriticalErrorFail},
+                       Case{{5, 0}, kCriticalErrorFail}, Case{{7, 10}, kCriticalErrorFail}}) {
+    SCOPED_TRACE(std::to_string(c.version.major) + "." + std::to_string(c.version.minor));
+    EXPECT_EQ(criticalErrorAnswer(c.version), c.answer);
+  }
+}
+
 }  // namespace

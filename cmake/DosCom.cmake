@@ -10,7 +10,9 @@ set(QUIP_DOS_FLAGS
   -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
   -fno-asynchronous-unwind-tables -fno-threadsafe-statics -fno-stack-protector
   -fno-tree-loop-distribute-patterns -mpreferred-stack-boundary=2 -Os -fno-common
-  -ffunction-sections -fdata-sections)
+  -ffunction-sections -fdata-sections
+  # QUIP.COM is always the shipped program, whatever the build type around it.
+  -DNDEBUG)
 
 # The project's own warnings, the same as in the Linux build, and errors where they are there.
 get_target_property(QUIP_DOS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
@@ -18,9 +20,11 @@ if(CMAKE_COMPILE_WARNING_AS_ERROR)
   list(APPEND QUIP_DOS_WARNINGS -Werror)
 endif()
 
+option(QUIP_BUILD_DOS "Build QUIP.COM and its FreeDOS package where the compiler can" ON)
+
 # Without g++-multilib the C++ headers are missing in this mode. Only success is cached, so that
 # the first configure after installing it builds QUIP.COM.
-if(NOT QUIP_DOS_COMPILER_WORKS)
+if(QUIP_BUILD_DOS AND NOT QUIP_DOS_COMPILER_WORKS)
   set(probe ${PROJECT_BINARY_DIR}/dos_probe.cpp)
   file(WRITE ${probe} "#include <array>\n#include <cstdint>\n#include <span>\n#include <string_view>\nstd::uint32_t probe(std::string_view s) { return static_cast<std::uint32_t>(s.size()); }\n")
   execute_process(
@@ -34,7 +38,9 @@ endif()
 find_program(QUIP_OBJCOPY NAMES objcopy)
 # The DOS tests then fail under CI (CI=true) and are skipped elsewhere.
 set(configure_again "configure again (cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_BINARY_DIR})")
-if(NOT QUIP_DOS_COMPILER_WORKS)
+if(NOT QUIP_BUILD_DOS)
+  message(STATUS "QUIP.COM is not built: QUIP_BUILD_DOS is OFF")
+elseif(NOT QUIP_DOS_COMPILER_WORKS)
   message(WARNING "QUIP.COM is not built: ${CMAKE_CXX_COMPILER} -m16 cannot compile freestanding "
                   "C++ here. Install the Debian package g++-multilib (apt-get install "
                   "g++-multilib), then ${configure_again}.")
@@ -61,7 +67,7 @@ endfunction()
 
 function(quip_add_dos_program name)
   cmake_parse_arguments(ARG "" "OUTPUT;STACK_RESERVE" "SOURCES" ${ARGN})
-  if(NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
+  if(NOT QUIP_BUILD_DOS OR NOT QUIP_DOS_COMPILER_WORKS OR NOT QUIP_OBJCOPY)
     return()
   endif()
   if(NOT ARG_STACK_RESERVE)

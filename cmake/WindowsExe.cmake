@@ -24,8 +24,10 @@ if(CMAKE_COMPILE_WARNING_AS_ERROR)
   list(APPEND QUIP_WINDOWS_WARNINGS -Werror)
 endif()
 
+option(QUIP_BUILD_WINDOWS "Build quipfolio.exe and its zip where the cross compiler is installed" ON)
+
 # Only success is cached, so that the first configure after installing the compiler builds it.
-if(QUIP_MINGW_CXX AND NOT QUIP_WINDOWS_COMPILER_WORKS)
+if(QUIP_BUILD_WINDOWS AND QUIP_MINGW_CXX AND NOT QUIP_WINDOWS_COMPILER_WORKS)
   set(probe ${PROJECT_BINARY_DIR}/windows_probe.cpp)
   file(WRITE ${probe} "#include <windows.h>\n#include <string_view>\nint main() { std::string_view s = \"x\"; DWORD n; return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), s.data(), 1, &n, nullptr) ? 0 : 1; }\n")
   execute_process(
@@ -36,7 +38,9 @@ if(QUIP_MINGW_CXX AND NOT QUIP_WINDOWS_COMPILER_WORKS)
     set(QUIP_WINDOWS_COMPILER_WORKS ON CACHE INTERNAL "MinGW-w64 builds static Windows programs")
   endif()
 endif()
-if(NOT QUIP_WINDOWS_COMPILER_WORKS)
+if(NOT QUIP_BUILD_WINDOWS)
+  message(STATUS "quipfolio.exe is not built: QUIP_BUILD_WINDOWS is OFF")
+elseif(NOT QUIP_WINDOWS_COMPILER_WORKS)
   message(WARNING "quipfolio.exe is not built: no working x86_64-w64-mingw32-g++-win32. Install "
                   "the Debian package g++-mingw-w64-x86-64 (apt-get install "
                   "g++-mingw-w64-x86-64), then configure again (cmake -S ${PROJECT_SOURCE_DIR} "
@@ -45,7 +49,7 @@ endif()
 
 function(quip_add_windows_program name)
   cmake_parse_arguments(ARG "" "OUTPUT" "SOURCES" ${ARGN})
-  if(NOT QUIP_WINDOWS_COMPILER_WORKS)
+  if(NOT QUIP_BUILD_WINDOWS OR NOT QUIP_WINDOWS_COMPILER_WORKS)
     return()
   endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.windows)

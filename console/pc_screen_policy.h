@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/display.h"
+#include "console/pc_display.h"
 #include "console/screen_policy.h"
 
 struct TextModeSize {
@@ -25,6 +25,11 @@ constexpr TextModeSize textModeSize(TextMode mode) {
 // line, comes back as one line: scan line 7, or 12 on a monochrome screen of 25 rows.
 class PcScreenPolicy final : public ScreenPolicy {
  public:
-  DisplayState displayToDrawOn(Display& display, const DisplayState& found) const override;
-  CursorShape endCursorShape(const DisplayState& drawnOn) const override;
+  // Bound to the display the screen draws on, which it reads and may switch.
+  explicit PcScreenPolicy(PcDisplay& display) : display_(display) {}
+
+  DisplayState displayToDrawOn(const DisplayState& found) const override;
+
+ private:
+  PcDisplay& display_;
 };

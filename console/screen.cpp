@@ -14,17 +14,20 @@ std::uint16_t clamp(std::uint16_t value, std::uint16_t lowest, std::uint16_t hig
 void Screen::start() {
   started_ = true;
   const DisplayState found = display_.readState();
-  drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(display_, found) : found;
+  drawnOn_ = policy_ != nullptr ? policy_->displayToDrawOn(found) : found;
   const std::uint16_t rows = drawnOn_.rows;
-  // A display too small for a window above its last row gets nothing drawn on it.
-  if (drawnOn_.columns < 1 || rows < 2) return;
+  if (!hasRoomForWindow(drawnOn_.columns, rows)) return;
   row_ = clamp(drawnOn_.cursorRow, 1, rows);
   column_ = clamp(drawnOn_.cursorColumn, 1, drawnOn_.columns);
-  // The last row is never written: start on the row above, whose first line end scrolls.
-  if (row_ == rows) --row_;
   windowBottom_ = static_cast<std::uint16_t>(rows - 1);
   usable_ = true;
   display_.hideCursor();
+  // The last row is never written: printing begins on the row above, made blank by a scroll of
+  // the window, and the first line end moves on from there like any other.
+  if (row_ == rows) {
+    row_ = windowBottom_;
+    display_.scrollWindowUp(windowBottom_);
+  }
 }
 
 void Screen::moveToNextRow() {
@@ -33,7 +36,7 @@ void Screen::moveToNextRow() {
     ++row_;
     return;
   }
-  display_.scrollWindowUp(windowBottom_, kNormalAttribute);
+  display_.scrollWindowUp(windowBottom_);
 }
 
 void Screen::printText(std::string_view text) {
@@ -44,7 +47,7 @@ void Screen::printText(std::string_view text) {
     if (column_ > drawnOn_.columns) moveToNextRow();
     const std::size_t room = static_cast<std::size_t>(drawnOn_.columns - column_ + 1);
     const std::string_view piece = textSlice(text, 0, room);
-    display_.storeCells(row_, column_, piece, kNormalAttribute);
+    display_.storeCells(row_, column_, piece);
     column_ = static_cast<std::uint16_t>(column_ + piece.size());
     text.remove_prefix(piece.size());
   }
@@ -57,14 +60,10 @@ void Screen::endLine() {
   display_.flush();
 }
 
-CursorShape Screen::endCursorShape() const {
-  return policy_ != nullptr ? policy_->endCursorShape(drawnOn_) : drawnOn_.cursorShape;
-}
-
 void Screen::finishRun() {
   if (!usable_) return;
   // After a full last row the cursor waits in its last column.
   const std::uint16_t columns = drawnOn_.columns;
-  display_.showCursor(row_, column_ > columns ? columns : column_, endCursorShape());
+  display_.showCursor(row_, column_ > columns ? columns : column_);
   display_.flush();
 }

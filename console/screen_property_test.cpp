@@ -22,7 +22,7 @@ struct Size {
 const Size kSizes[] = {
     {80, 25, true, true},   {40, 25, true, true},  {80, 43, true, true},  {80, 50, true, true},
     {40, 50, true, true},   {80, 30, true, true},  {132, 60, true, true}, {40, 25, false, true},
-    {80, 30, false, true},  {1, 2, true, false},   {3, 2, true, false},   {7, 3, true, false},
+    {80, 30, false, true},  {1, 3, true, false},   {3, 3, true, false},   {7, 3, true, false},
     {39, 9, true, false},   {41, 24, true, false}, {79, 25, true, false}, {81, 26, true, false},
     {200, 70, true, false}, {80, 25, true, false},
 };
@@ -45,9 +45,8 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
           SCOPED_TRACE(testing::Message()
                        << size.columns << "x" << size.rows << " from " << startRow << ","
                        << startColumn << ", entry " << entry + 1);
-          const DisplayState state{size.columns, size.rows,   size.textMode, false,
-                                   startRow,     startColumn, {6, 7, true}};
-          MemoryDisplay display(state);
+          const DisplayState state{size.columns, size.rows, startRow, startColumn};
+          MemoryDisplay display(state, PcDisplayState{size.textMode, false, {6, 7, true}});
           display.fillRowsWithLetters();
           const std::string lastRowBefore = display.rowText(size.rows);
 
@@ -56,7 +55,7 @@ TEST(ScreenProperty, NeverStoresOnTheLastRowNorLeavesTheWindow) {
             lines.push_back(line);
           }
           std::size_t characters = 0;
-          const PcScreenPolicy policy;
+          const PcScreenPolicy policy(display);
           Screen screen = size.pcScreen ? Screen(display, policy) : Screen(display);
           for (const std::string_view line : lines) {
             screen.printText(line);

@@ -22,30 +22,29 @@ char letter(int row) {
   return static_cast<char>('a' + (row - 1) % 26);
 }
 
-const PcScreenPolicy kPcPolicy;
-
 // A display as the screen finds it, and whether the screen treats it as a PC text screen.
 struct FoundDisplay {
   DisplayState state;
+  PcDisplayState pc;
   bool pcScreen;
 };
 
 FoundDisplay textDisplay(std::uint16_t columns, std::uint16_t rows, std::uint16_t cursorRow,
                          std::uint16_t cursorColumn) {
-  return FoundDisplay{
-      DisplayState{columns, rows, true, false, cursorRow, cursorColumn, {6, 7, true}}, true};
+  return FoundDisplay{DisplayState{columns, rows, cursorRow, cursorColumn},
+                      PcDisplayState{true, false, {6, 7, true}}, true};
 }
 
 FoundDisplay graphicsDisplay(std::uint16_t columns, std::uint16_t rows) {
   FoundDisplay found = textDisplay(columns, rows, 10, 5);
-  found.state.textMode = false;
+  found.pc.textMode = false;
   return found;
 }
 
 FoundDisplay monochromeDisplay(std::uint16_t columns, std::uint16_t rows) {
   FoundDisplay found = textDisplay(columns, rows, 3, 1);
-  found.state.monochrome = true;
-  found.state.cursorShape = {11, 12, true};
+  found.pc.monochrome = true;
+  found.pc.cursorShape = {11, 12, true};
   return found;
 }
 
@@ -56,9 +55,17 @@ FoundDisplay terminalDisplay(std::uint16_t columns, std::uint16_t rows, std::uin
   return found;
 }
 
-Screen screenOn(Display& display, const FoundDisplay& found) {
-  return found.pcScreen ? Screen(display, kPcPolicy) : Screen(display);
-}
+// The display found, and the screen drawn on it: with the PC policy or as a terminal.
+struct DrawnScreen {
+  explicit DrawnScreen(const FoundDisplay& found)
+      : display(found.state, found.pc),
+        policy(display),
+        screen(found.pcScreen ? Screen(display, policy) : Screen(display)) {}
+
+  MemoryDisplay display;
+  PcScreenPolicy policy;
+  Screen screen;
+};
 
 // A row as expected: the given text from column 1, then `rest` up to the last column.
 struct RowExpectation {
@@ -113,12 +120,12 @@ std::vector<Scene> scenes() {
        7,
        0,
        std::nullopt},
-      {"last-row start: output scrolls above the last row",
+      {"last-row start: a scroll first, then an empty row above the banner",
        textDisplay(80, 25, 25, 1),
        kRun,
-       {{1, "", letter(7)},
-        {17, "", letter(23)},
-        {18, "", letter(24)},
+       {{1, "", letter(8)},
+        {17, "", letter(24)},
+        {18, "", ' '},
         {19, kBanner, ' '},
         {20, kRule80, '?'},
         {21, "", ' '},
@@ -127,14 +134,18 @@ std::vector<Scene> scenes() {
         {24, "", ' '},
         {25, "", 'y'}},
        24,
-       6,
+       7,
        std::nullopt},
-      {"last-row start: the row above, same column",
+      {"last-row start: the row above, same column, blank",
        textDisplay(80, 25, 25, 40),
        {"abc", "def"},
-       {{22, std::string(39, 'x') + "abc", 'x'}, {23, "def", ' '}, {24, "", ' '}, {25, "", 'y'}},
+       {{21, "", letter(24)},
+        {22, std::string(39, ' ') + "abc", ' '},
+        {23, "def", ' '},
+        {24, "", ' '},
+        {25, "", 'y'}},
        24,
-       2,
+       3,
        std::nullopt},
       {"40 columns: the rule takes two rows, long lines split between characters",
        textDisplay(40, 25, 1, 1),
@@ -154,9 +165,13 @@ std::vector<Scene> scenes() {
       {"43 rows: a window of 42",
        textDisplay(80, 43, 43, 1),
        {"one", "two"},
-       {{40, "one", letter(42)}, {41, "two", ' '}, {42, "", ' '}, {43, "", letter(43)}},
+       {{39, "", letter(42)},
+        {40, "one", ' '},
+        {41, "two", ' '},
+        {42, "", ' '},
+        {43, "", letter(43)}},
        42,
-       2,
+       3,
        std::nullopt},
       {"50 rows: a window of 49",
        textDisplay(80, 50, 49, 1),
@@ -223,9 +238,9 @@ std::vector<Scene> scenes() {
       {"terminal of any size is used as it is",
        terminalDisplay(100, 30, 30, 1),
        {"one"},
-       {{28, "one", letter(29)}, {29, "", ' '}, {30, "", letter(30)}},
+       {{27, "", letter(29)}, {28, "one", ' '}, {29, "", ' '}, {30, "", letter(30)}},
        29,
-       1,
+       2,
        std::nullopt},
       {"tiny terminal: a long line wraps, then scrolls",
        terminalDisplay(7, 3, 1, 1),
@@ -233,13 +248,6 @@ std::vector<Scene> scenes() {
        {{1, "hij", 'b'}, {2, "", ' '}, {3, "", 'c'}},
        2,
        1,
-       std::nullopt},
-      {"two-row terminal: a window of one row",
-       terminalDisplay(7, 2, 1, 1),
-       {"abcdefghij"},
-       {{1, "", ' '}, {2, "", 'b'}},
-       1,
-       2,
        std::nullopt},
   };
 }
@@ -253,9 +261,10 @@ class ScreenScene : public testing::TestWithParam<Scene> {};
 TEST_P(ScreenScene, DrawsTheExpectedRows) {
   const Scene& scene = GetParam();
   SCOPED_TRACE(scene.name);
-  MemoryDisplay display(scene.display.state);
+  DrawnScreen drawn(scene.display);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
   display.fillRowsWithLetters();
-  Screen screen = screenOn(display, scene.display);
   for (const std::string& line : scene.lines) {
     screen.printText(line);
     screen.endLine();
@@ -282,24 +291,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ScreenScene, testing::ValuesIn(scenes()),
                            return caseName(param.param.name);
                          });
 
-TEST(Screen, StoresInAttribute07hAndBlanksScrolledRowsInIt) {
-  const FoundDisplay found = textDisplay(80, 25, 24, 1);
-  MemoryDisplay display(found.state);
-  display.fillRowsWithLetters();
-  Screen screen = screenOn(display, found);
-  screen.printText("abc");
-  screen.endLine();
-
-  // "abc" went up to row 23 with the scroll; row 24 came in blank.
-  EXPECT_EQ(display.attributeAt(23, 3), kNormalAttribute);
-  EXPECT_EQ(display.attributeAt(23, 4), MemoryDisplay::kFillAttribute);
-  EXPECT_EQ(display.attributeAt(24, 80), kNormalAttribute);
-}
-
 TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
   const FoundDisplay found = graphicsDisplay(80, 30);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   EXPECT_EQ(display.stateReads, 0);
 
   screen.printText("");
@@ -310,8 +307,10 @@ TEST(Screen, LeavesTheDisplayAloneUntilTheFirstOutput) {
 
 TEST(Screen, FinishingWithoutOutputLeavesTheCursorAlone) {
   const FoundDisplay found = textDisplay(80, 25, 5, 5);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.finishRun();
   EXPECT_EQ(display.stateReads, 0);
   EXPECT_FALSE(display.shownCursor.has_value());
@@ -319,8 +318,10 @@ TEST(Screen, FinishingWithoutOutputLeavesTheCursorAlone) {
 
 TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
   const FoundDisplay found = textDisplay(80, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   for (const std::string& line : kRun) {
     screen.printText(line);
     screen.endLine();
@@ -336,16 +337,20 @@ TEST(Screen, HidesTheCursorWhileDrawingAndFlushesEveryLine) {
 
 TEST(Screen, SendsEachRowOfALineAsOneStore) {
   const FoundDisplay found = textDisplay(40, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText(kRule80);
   EXPECT_EQ(display.stores, 2);
 }
 
 TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
   const FoundDisplay found = textDisplay(40, 25, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText(std::string(40, 'x'));
   screen.finishRun();
   ASSERT_TRUE(display.shownCursor.has_value());
@@ -353,17 +358,25 @@ TEST(Screen, ShowsTheCursorInTheLastColumnAfterAFullRowWithoutLineEnd) {
   EXPECT_EQ(display.shownCursor->column, 40);
 }
 
-TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindow) {
-  const FoundDisplay found = terminalDisplay(80, 1, 1, 1);
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
-  screen.printText(kBanner);
-  screen.endLine();
-  screen.finishRun();
-  EXPECT_EQ(display.stores, 0);
-  EXPECT_EQ(display.scrolls, 0);
-  EXPECT_EQ(display.rowText(1), std::string(80, ' '));
-  EXPECT_FALSE(display.shownCursor.has_value());
+TEST(Screen, DrawsNothingOnADisplayWithoutRoomForAWindowOfTwoRows) {
+  for (const FoundDisplay& found : {terminalDisplay(80, 1, 1, 1), terminalDisplay(80, 2, 1, 1),
+                                    terminalDisplay(7, 2, 2, 3), terminalDisplay(0, 25, 1, 1)}) {
+    SCOPED_TRACE(testing::Message() << found.state.columns << "x" << found.state.rows);
+    EXPECT_FALSE(hasRoomForWindow(found.state.columns, found.state.rows));
+    DrawnScreen drawn(found);
+    MemoryDisplay& display = drawn.display;
+    Screen& screen = drawn.screen;
+    display.fillRowsWithLetters();
+
+    screen.printText(kBanner);
+    screen.endLine();
+    screen.finishRun();
+    EXPECT_EQ(display.stores, 0);
+    EXPECT_EQ(display.scrolls, 0);
+    EXPECT_EQ(display.cursorHides, 0);
+    EXPECT_FALSE(display.shownCursor.has_value());
+  }
+  EXPECT_TRUE(hasRoomForWindow(1, 3));
 }
 
 struct ShapeCase {
@@ -382,9 +395,11 @@ class CursorShapeRule : public testing::TestWithParam<ShapeCase> {};
 TEST_P(CursorShapeRule, ShowsTheExpectedShape) {
   const ShapeCase& shapeCase = GetParam();
   FoundDisplay found = shapeCase.display;
-  found.state.cursorShape = shapeCase.found;
-  MemoryDisplay display(found.state);
-  Screen screen = screenOn(display, found);
+  found.pc.cursorShape = shapeCase.found;
+  DrawnScreen drawn(found);
+  MemoryDisplay& display = drawn.display;
+  Screen& screen = drawn.screen;
+
   screen.printText("x");
   screen.endLine();
   screen.finishRun();
@@ -400,6 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShapeCase{"colour, shape kept", textDisplay(80, 25, 1, 1), {6, 7, true}, {6, 7, true}},
         ShapeCase{"block kept", textDisplay(80, 25, 1, 1), {0, 7, true}, {0, 7, true}},
+        ShapeCase{"one line kept", textDisplay(80, 25, 1, 1), {6, 6, true}, {6, 6, true}},
         ShapeCase{"colour, hidden", textDisplay(80, 25, 1, 1), {6, 7, false}, {7, 7, true}},
         ShapeCase{"colour, start below end", textDisplay(80, 25, 1, 1), {7, 6, true}, {7, 7, true}},
         ShapeCase{

@@ -1,7 +1,8 @@
 # Writes QUIP.ZIP, laid out as FreeDOS packages are: the LSM entry in APPINFO, the program in BIN
 # and the documents, as DOS text (code page 437, CR LF), in DOC/QUIP; every name 8.3 and upper case.
-#   cmake -DLSM=<configured entry> -DQUIP_COM=<file> -DREADME=<README.md> -DCOPYRIGHT=<file>
-#         -DICONV=<iconv> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<QUIP.ZIP>
+#   cmake -DLSM=<configured entry> -DQUIP_COM=<file> -DREADME=<DOS README> -DCOPYRIGHT=<file>
+#         -DICONV=<iconv> -DZIP=<zip> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder>
+#         -DOUTPUT=<QUIP.ZIP>
 #         -P freedos_package.cmake
 
 # DOS text: CR LF line ends, whatever the source had.
@@ -11,25 +12,7 @@ function(write_dos_text path text)
   file(WRITE "${path}" "${text}")
 endfunction()
 
-# The licence as plain text, from the Debian copyright file: the holder from the Files paragraph,
-# then the text of the stand-alone License paragraph with its continuation marks taken off.
-function(licence_text copyright_file out)
-  file(READ "${copyright_file}" copyright)
-  if(NOT copyright MATCHES "\nCopyright: ([^\n]+)\n")
-    message(FATAL_ERROR "${copyright_file} has no Copyright field")
-  endif()
-  set(holder "${CMAKE_MATCH_1}")
-  if(NOT copyright MATCHES "\n\nLicense: [^\n]+\n(( [^\n]*\n)+)")
-    message(FATAL_ERROR "${copyright_file} has no stand-alone License paragraph")
-  endif()
-  # A line of " ." is an empty line; every other line loses its one leading space. Two passes
-  # of the first, as a match takes the line end that the next empty line begins with.
-  set(body "\n${CMAKE_MATCH_1}")
-  string(REPLACE "\n .\n" "\n\n" body "${body}")
-  string(REPLACE "\n .\n" "\n\n" body "${body}")
-  string(REPLACE "\n " "\n" body "${body}")
-  set(${out} "Copyright ${holder}\n${body}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
 
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/APPINFO" "${STAGE}/BIN" "${STAGE}/DOC/QUIP")
@@ -51,11 +34,18 @@ if(NOT status EQUAL 0)
 endif()
 file(REMOVE "${STAGE}/README.UTF")
 
-# The same bytes from the same sources: every entry dated the release, at midnight UTC.
+# A zip that every DOS unzip tool reads as it is: no directory entries, sizes and CRC in each
+# local header (zip writes no data descriptor to a file it can seek in), MS-DOS as the system
+# that made it with only DOS attributes (-k), no Unix extra fields (-X). The entries come in a
+# fixed order and are all dated the release, at midnight: the same bytes from the same sources.
+set(entries APPINFO/QUIP.LSM BIN/QUIP.COM DOC/QUIP/README.TXT DOC/QUIP/LICENSE.TXT)
+foreach(entry IN LISTS entries)
+  execute_process(COMMAND touch -d "${RELEASE_DATE} 00:00:00 UTC" "${entry}"
+    WORKING_DIRECTORY "${STAGE}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(REMOVE "${OUTPUT}.part")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${RELEASE_DATE} UTC"
-          APPINFO BIN DOC
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${ZIP}" -q -9 -X -D -k "${OUTPUT}.part" ${entries}
   WORKING_DIRECTORY "${STAGE}"
   COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")

@@ -1144,5 +1144,13 @@ const QuotationCollection& quotationCollection() {
 }
 
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber) {
+  if (selectionNumber < 1 || selectionNumber > kQuotationCount) {
+    // No draw makes such a number. A debug build stops at the fault; any other build shows entry
+    // 1 rather than read outside the table. The trap needs no run-time library.
+#ifndef NDEBUG
+    __builtin_trap();
+#endif
+    selectionNumber = 1;
+  }
   return madeEntry(static_cast<std::size_t>(selectionNumber - 1));
 }

@@ -20,5 +20,6 @@ struct QuotationCollection {
 // The whole collection, constant data that lives as long as the program.
 const QuotationCollection& quotationCollection();
 
-// The entry with the given selection number, from 1 to kQuotationCount.
+// The entry with the given selection number, from 1 to kQuotationCount. Any other number is a
+// fault of the caller: a debug build stops there (a trap, no exception); others give entry 1.
 const QuotationEntry& lookUpEntry(std::int16_t selectionNumber);

@@ -23,6 +23,18 @@ std::vector<std::int16_t> entriesStoredAs(const std::vector<std::string_view>& l
   return numbers;
 }
 
+TEST(LookUpEntry, NumbersOutsideTheRangeStopADebugBuildAndGiveEntryOneOtherwise) {
+  for (const std::int16_t number : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{215},
+                                    std::int16_t{INT16_MIN}, std::int16_t{INT16_MAX}}) {
+    SCOPED_TRACE(number);
+#ifdef NDEBUG
+    EXPECT_EQ(&lookUpEntry(number), &lookUpEntry(1));
+#else
+    EXPECT_DEATH(lookUpEntry(number), "");
+#endif
+  }
+}
+
 TEST(LookUpEntry, FirstAndLastNumbersGiveTheEndsOfTheTable) {
   ASSERT_EQ(quotationCollection().entries.size(), static_cast<std::size_t>(kQuotationCount));
   EXPECT_EQ(&lookUpEntry(1), &quotationCollection().entries.front());

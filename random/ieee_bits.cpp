@@ -19,7 +19,7 @@ Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor) {
   if (dividend == 0) return Single{0};
 
   // Long division, one bit at a time, until the quotient holds 24 significant bits plus one
-  // rounding bit; the remainder tells whether anything lies beyond that bit.
+  // rounding bit.
   std::uint32_t quotient = dividend / divisor;
   std::uint32_t remainder = dividend % divisor;
   std::int32_t exponent = 0;  // the value is quotient * 2^exponent (plus the remainder's share)
@@ -32,11 +32,14 @@ Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor) {
     }
     --exponent;
   }
-  const bool sticky = remainder != 0;
+  // A set rounding bit always rounds up: no quotient is a tie. A tie would be M * 2^k with M odd
+  // and 2^24 <= M < 2^25. With k >= 0 the dividend would be at least M; with k < 0, dividend *
+  // 2^-k = divisor * M, so the odd M would divide the dividend, which is above 0 and below M.
+  static_assert(kQuotientDividendLimit <= kSignificandLimit, "a quotient could be a tie");
   const bool roundBit = (quotient & 1) != 0;
   std::uint32_t significand = quotient >> 1;
   ++exponent;
-  if (roundBit && (sticky || (significand & 1) != 0)) {
+  if (roundBit) {
     ++significand;
     if (significand == kSignificandLimit) {
       significand >>= 1;

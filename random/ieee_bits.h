@@ -16,8 +16,11 @@ struct Double {
   std::array<std::uint16_t, 4> words;
 };
 
-// The single nearest to dividend / divisor, ties to even. The dividend must be below 2^24 and the
-// divisor from 1 to 2^24.
+// Every dividend of singleFromQuotient lies below this.
+inline constexpr std::uint32_t kQuotientDividendLimit = 1u << 24;
+
+// The single nearest to dividend / divisor, for a dividend below kQuotientDividendLimit and a
+// divisor from 1 to 2^24. No such quotient lies halfway between two singles.
 Single singleFromQuotient(std::uint32_t dividend, std::uint32_t divisor);
 
 // The exact single of value / 2^24, for value below 2^24.

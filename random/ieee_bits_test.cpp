@@ -13,14 +13,17 @@ std::uint64_t doubleBits(Double value) {
   return bits;
 }
 
-TEST(SingleFromQuotient, RoundsToNearestWithTiesToEven) {
+TEST(SingleFromQuotient, RoundsToNearest) {
   struct Case {
     std::uint32_t dividend;
     std::uint32_t divisor;
   };
-  // 1/3 rounds down, 2/3 rounds up; (2^24 - 1)/2 is a tie between two singles above 2^22.
+  // 1/3 rounds down, 2/3 rounds up; (2^24 - 1)/2 and (2^24 - 3)/4 are exact with all 24 bits;
+  // (2^24 - 1)/(2^24 - 2) lies 2^-47 above halfway between 1 and the next single, and
+  // 2^23/(2^24 - 1) 2^-49 above halfway between 1/2 and the next.
   for (const Case c : {Case{1, 3}, Case{2, 3}, Case{16777215, 2}, Case{16777213, 4},
-                       Case{16777215, 16777216}, Case{1, 16777216}, Case{4529678, 100}}) {
+                       Case{16777215, 16777214}, Case{8388608, 16777215}, Case{16777215, 16777216},
+                       Case{1, 16777216}, Case{4529678, 100}, Case{8639999, 100}}) {
     const float expected = static_cast<float>(static_cast<double>(c.dividend) / c.divisor);
     EXPECT_EQ(singleFromQuotient(c.dividend, c.divisor).bits,
               std::bit_cast<std::uint32_t>(expected))

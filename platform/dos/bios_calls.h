@@ -44,6 +44,7 @@ inline constexpr std::uint8_t kCtrlBreakInterrupt = 0x1B;
 inline constexpr std::uint8_t kOldEndInterrupt = 0x20;
 inline constexpr std::uint8_t kDosInterrupt = 0x21;
 inline constexpr std::uint8_t kCtrlCInterrupt = 0x23;
+inline constexpr std::uint8_t kCriticalErrorInterrupt = 0x24;
 
 // Where an interrupt's vector (offset word, then segment word) lies in the vector table.
 constexpr std::uint16_t vectorTableOffset(std::uint8_t number) {

@@ -3,6 +3,12 @@
 extern "C" void ctrlCHandler();
 extern "C" void overflowHandler();
 extern "C" void divideErrorHandler();
+extern "C" void criticalErrorHandler();
+
+// What criticalErrorHandler answers where the system lets a call fail.
+extern "C" {
+std::uint8_t criticalErrorReply;
+}
 
 namespace {
 
@@ -18,6 +24,7 @@ struct SavedState {
   std::uint8_t breakChecking;
   dos::FarAddress divideError;
   dos::FarAddress overflow;
+  dos::FarAddress criticalError;
 };
 
 SavedState saved;
@@ -29,6 +36,9 @@ dos::FarAddress handlerAddress(void (*handler)()) {
 
 void putBackInterrupts() {
   if (!saved.interruptsTaken) return;
+  // The system would put INT 24h back at the end of the process, as it does INT 23h; it is put
+  // back here with the others, so that no vector points into the program after its run.
+  dos::setInterruptVector(dos::kCriticalErrorInterrupt, saved.criticalError);
   dos::setInterruptVector(dos::kOverflowInterrupt, saved.overflow);
   dos::setInterruptVector(dos::kDivideErrorInterrupt, saved.divideError);
   saved.interruptsTaken = false;
@@ -99,11 +109,16 @@ void DosSystem::writeOutputByte(char byte) {
 void DosSystem::takeOverInterrupts() {
   saved.divideError = dos::interruptVector(dos::kDivideErrorInterrupt);
   saved.overflow = dos::interruptVector(dos::kOverflowInterrupt);
+  saved.criticalError = dos::interruptVector(dos::kCriticalErrorInterrupt);
   saved.interruptsTaken = true;
+  criticalErrorReply = criticalErrorAnswer(dosVersion());
   // The system puts INT 23h back from the program segment prefix when the process ends.
   dos::setInterruptVector(dos::kCtrlCInterrupt, handlerAddress(ctrlCHandler));
   dos::setInterruptVector(dos::kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
   dos::setInterruptVector(dos::kOverflowInterrupt, handlerAddress(overflowHandler));
+  // A critical error fails the write instead of asking Abort, Retry, Ignore: an abort would end
+  // the program with its vectors still taken and BREAK off.
+  dos::setInterruptVector(dos::kCriticalErrorInterrupt, handlerAddress(criticalErrorHandler));
 
   dos::Registers registers;
   registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);

@@ -13,7 +13,8 @@ class DosSystem final : public System {
   bool nextEnvironmentEntry() override;
   char nextEnvironmentByte() override;
   void writeOutputByte(char byte) override;
-  // Ctrl-C, divide error and overflow handlers, and the system's Ctrl-Break checking off.
+  // Ctrl-C, critical error, divide error and overflow handlers, and the system's Ctrl-Break
+  // checking off.
   void takeOverInterrupts() override;
   void restoreInterrupts() override;
   bool standardOutputIsConsole() override;

@@ -32,7 +32,7 @@ extern "C" [[noreturn]] void dosProgramStart() {
   DosSystem system;
   DosClock clock;
   VideoDisplay display;
-  const PcScreenPolicy policy;
+  const PcScreenPolicy policy(display);
   Screen screen(display, policy);
   // The echo goes through the system's own output on the console too.
   ByteConsole echo(system);

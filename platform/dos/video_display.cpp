@@ -40,29 +40,48 @@ std::uint8_t biosModeFor(TextMode mode) {
   return dos::kColour80x25TextMode;
 }
 
+struct CursorPlace {
+  std::uint16_t position;  // DH row, DL column, from 0
+  std::uint16_t shape;     // CH start line, CL end line
+};
+
+CursorPlace readCursor(std::uint8_t page) {
+  dos::Registers cursor;
+  cursor.ax = dos::functionAx(dos::kReadCursor);
+  cursor.bx = static_cast<std::uint16_t>(page << 8);
+  dos::callVideoBios(cursor);
+  return CursorPlace{cursor.dx, cursor.cx};
+}
+
+CursorShape shapeOf(std::uint16_t registerPair) {
+  return CursorShape{static_cast<std::uint8_t>((registerPair >> 8) & kScanLineMask),
+                     static_cast<std::uint8_t>(registerPair & kScanLineMask),
+                     (registerPair & kHiddenCursor) == 0};
+}
+
 }  // namespace
 
 DisplayState VideoDisplay::readState() {
   const ModeAndPage active = readModeAndPage();
-
-  dos::Registers cursor;
-  cursor.ax = dos::functionAx(dos::kReadCursor);
-  cursor.bx = static_cast<std::uint16_t>(active.page << 8);
-  dos::callVideoBios(cursor);
-
-  const bool monochromeDisplay =
-      (dos::equipmentWord() & kMonochromeDisplayBits) == kMonochromeDisplayBits;
+  const CursorPlace cursor = readCursor(active.page);
+  cursorShape_ = shapeOf(cursor.shape);
   DisplayState state{};
   state.columns = active.columns;
   state.rows = dos::currentTextScreen().rows;
+  state.cursorRow = static_cast<std::uint16_t>((cursor.position >> 8) + 1);
+  state.cursorColumn = static_cast<std::uint16_t>((cursor.position & 0xFF) + 1);
+  return state;
+}
+
+PcDisplayState VideoDisplay::readPcState() {
+  const ModeAndPage active = readModeAndPage();
+  const bool monochromeDisplay =
+      (dos::equipmentWord() & kMonochromeDisplayBits) == kMonochromeDisplayBits;
+  PcDisplayState state{};
   state.textMode = isTextMode(active.mode);
   state.monochrome = monochromeDisplay || active.mode == dos::kMonochromeTextMode ||
                      active.mode == dos::kMonochromeGraphicsMode;
-  state.cursorRow = static_cast<std::uint16_t>((cursor.dx >> 8) + 1);
-  state.cursorColumn = static_cast<std::uint16_t>((cursor.dx & 0xFF) + 1);
-  state.cursorShape = CursorShape{static_cast<std::uint8_t>((cursor.cx >> 8) & kScanLineMask),
-                                  static_cast<std::uint8_t>(cursor.cx & kScanLineMask),
-                                  (cursor.cx & kHiddenCursor) == 0};
+  state.cursorShape = shapeOf(readCursor(active.page).shape);
   return state;
 }
 
@@ -72,12 +91,12 @@ void VideoDisplay::switchMode(TextMode mode) {
   dos::callVideoBios(registers);
 }
 
-void VideoDisplay::storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
-                              std::uint8_t attribute) {
+void VideoDisplay::storeCells(std::uint16_t row, std::uint16_t column,
+                              std::string_view characters) {
   const dos::TextScreen screen = dos::currentTextScreen();
   const std::uint16_t cell = static_cast<std::uint16_t>((row - 1) * screen.columns + column - 1);
   std::uint16_t offset = static_cast<std::uint16_t>(screen.pageStart + cell * 2);
-  const std::uint16_t high = static_cast<std::uint16_t>(attribute << 8);
+  const std::uint16_t high = static_cast<std::uint16_t>(kNormalAttribute << 8);
   for (const char character : characters) {
     dos::pokeWord(screen.segment, offset,
                   static_cast<std::uint16_t>(high | static_cast<std::uint8_t>(character)));
@@ -85,11 +104,11 @@ void VideoDisplay::storeCells(std::uint16_t row, std::uint16_t column, std::stri
   }
 }
 
-void VideoDisplay::scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) {
+void VideoDisplay::scrollWindowUp(std::uint16_t lastRow) {
   const dos::TextScreen screen = dos::currentTextScreen();
   dos::Registers registers;
   registers.ax = dos::functionAx(dos::kScrollUp, 1);  // AL: rows to scroll
-  registers.bx = static_cast<std::uint16_t>(attribute << 8);
+  registers.bx = static_cast<std::uint16_t>(kNormalAttribute << 8);
   registers.cx = 0x0000;  // from row 0, column 0
   registers.dx = static_cast<std::uint16_t>(((lastRow - 1) << 8) | (screen.columns - 1));
   dos::callVideoBios(registers);
@@ -102,7 +121,7 @@ void VideoDisplay::hideCursor() {
   dos::callVideoBios(registers);
 }
 
-void VideoDisplay::showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) {
+void VideoDisplay::showCursor(std::uint16_t row, std::uint16_t column) {
   const dos::TextScreen screen = dos::currentTextScreen();
   dos::Registers position;
   position.ax = dos::functionAx(dos::kSetCursorPosition);
@@ -112,6 +131,9 @@ void VideoDisplay::showCursor(std::uint16_t row, std::uint16_t column, CursorSha
 
   dos::Registers size;
   size.ax = dos::functionAx(dos::kSetCursorShape);
-  size.cx = static_cast<std::uint16_t>((shape.startLine << 8) | shape.endLine);
+  // A shape kept hidden stays hidden.
+  const std::uint16_t hidden = cursorShape_.visible ? 0 : kHiddenCursor;
+  size.cx =
+      static_cast<std::uint16_t>(hidden | (cursorShape_.startLine << 8) | cursorShape_.endLine);
   dos::callVideoBios(size);
 }

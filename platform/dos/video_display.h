@@ -2,18 +2,23 @@
 
 #include <cstdint>
 
-#include "console/display.h"
+#include "console/pc_display.h"
 
 // The PC text screen: INT 10h for the mode and the cursor, the BIOS data area for its size, and
 // the characters stored straight into video memory.
-class VideoDisplay final : public Display {
+class VideoDisplay final : public PcDisplay {
  public:
   DisplayState readState() override;
-  void switchMode(TextMode mode) override;
-  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
-                  std::uint8_t attribute) override;
-  void scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) override;
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
+  void scrollWindowUp(std::uint16_t lastRow) override;
   void hideCursor() override;
-  void showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) override;
+  void showCursor(std::uint16_t row, std::uint16_t column) override;
   void flush() override {}
+
+  PcDisplayState readPcState() override;
+  void switchMode(TextMode mode) override;
+  void keepCursorShape(CursorShape shape) override { cursorShape_ = shape; }
+
+ private:
+  CursorShape cursorShape_{};  // read with the state
 };

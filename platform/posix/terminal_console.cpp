@@ -7,9 +7,8 @@
 
 namespace {
 
-// A window above the last row of at least two rows: terminals ignore a scroll region of one.
 bool hasWindow(const std::optional<TerminalSize>& size) {
-  return size && size->columns >= 1 && size->rows >= 3;
+  return size && hasRoomForWindow(size->columns, size->rows);
 }
 
 }  // namespace

@@ -8,20 +8,18 @@
 #include "platform/posix/output_buffer.h"
 #include "platform/posix/terminal_probe.h"
 
-// A terminal as a display, drawn on with control sequences: an ordinary text display of its own
-// size that is never switched or cleared. Its cursor shape cannot be read or set portably, so the
-// shape is left alone. What is drawn is collected and sent a line at a time.
+// A terminal as a display, drawn on with control sequences, in its own size and colours. Its cursor
+// shape cannot be read or set portably, so the shape is left alone. What is drawn is collected and
+// sent a line at a time.
 class TerminalDisplay final : public Display {
  public:
   TerminalDisplay(int fd, CharacterSet characterSet, TerminalSize size, CursorPosition cursor);
 
   DisplayState readState() override;
-  void switchMode(TextMode mode) override;
-  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
-                  std::uint8_t attribute) override;
-  void scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) override;
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
+  void scrollWindowUp(std::uint16_t lastRow) override;
   void hideCursor() override;
-  void showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) override;
+  void showCursor(std::uint16_t row, std::uint16_t column) override;
   void flush() override;
 
  private:

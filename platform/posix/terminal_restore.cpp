@@ -9,14 +9,9 @@
 #include <atomic>
 
 #include "platform/posix/output_buffer.h"
+#include "platform/posix/terminal_sequences.h"
 
 namespace {
-
-// Saves the cursor, makes the whole screen the scroll region, brings the cursor back, shows it.
-constexpr char kScreenRestore[] =
-    "\x1b"
-    "7\x1b[r\x1b"
-    "8\x1b[?25h";
 
 // Every catchable signal whose default ends the process, but those the system layer blocks for
 // the whole run; the real-time signals are added when armed.

@@ -15,16 +15,16 @@ inline constexpr DWORD kOneLineCursorSize = 25;
 // (srWindow), which may lie anywhere in a larger buffer; cells are written with their attribute
 // through the console's own calls, never through its text output, so nothing is cleared and no
 // mode or size is changed. The cursor's size is kept here: it comes back as found.
-class ConsoleDisplay {
+class ConsoleDisplay final : public Display {
  public:
   ConsoleDisplay();
 
-  DisplayState readState();
-  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters);
-  void scrollWindowUp(std::uint16_t lastRow);
-  void hideCursor();
-  void showCursor(std::uint16_t row, std::uint16_t column);
-  void flush() {}
+  DisplayState readState() override;
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
+  void scrollWindowUp(std::uint16_t lastRow) override;
+  void hideCursor() override;
+  void showCursor(std::uint16_t row, std::uint16_t column) override;
+  void flush() override {}
 
  private:
   COORD cellAt(std::uint16_t row, std::uint16_t column) const;

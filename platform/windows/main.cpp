@@ -2,7 +2,6 @@
 #include "console/screen.h"
 #include "platform/windows/console_display.h"
 #include "platform/windows/console_text.h"
-#include "platform/windows/display_bridge.h"
 #include "platform/windows/windows_clock.h"
 #include "platform/windows/windows_system.h"
 
@@ -11,8 +10,7 @@ int main() {
   WindowsClock clock;
   // Used only when standard output is the console, and untouched until the first line.
   ConsoleDisplay display;
-  DisplayBridge<ConsoleDisplay> bridge(display);
-  Screen screen(bridge);
+  Screen screen(display);
   ConsoleText echo;
   runProgram(system, clock, ConsoleOutput{screen, echo});
   return 0;

@@ -1,10 +1,10 @@
 #include "tests/dos/dos_results.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "tests/dos/critical_error_record.h"
 #include "tests/dos/probe_record.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ std::uint32_t farPointer(StoredFarPointer stored) {
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 std::optional<Probe> readProbe(const std::filesystem::path& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes || bytes->size() < sizeof(ProbeHeader)) return std::nullopt;
@@ -27,6 +21,7 @@ std::optional<Probe> readProbe(const std::filesystem::path& path) {
   std::memcpy(&header, bytes->data(), sizeof header);
   Probe probe;
   probe.mode = header.mode;
+  probe.page = header.page;
   probe.columns = header.columns;
   probe.rows = header.rows;
   probe.cursorRow = header.cursorRow;
@@ -58,4 +53,25 @@ std::optional<Probe> readProbe(const std::filesystem::path& path) {
 
 std::filesystem::path sessionResults() {
   return QUIP_DOS_RESULTS_DIR;
+}
+
+std::optional<CriticalErrors> readCriticalErrors(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = readFileBytes(path);
+  if (!bytes || bytes->size() != sizeof(CriticalErrorRecord)) return std::nullopt;
+  CriticalErrorRecord record;
+  std::memcpy(&record, bytes->data(), sizeof record);
+  if (record.raised > kCriticalErrorWrites) return std::nullopt;
+  CriticalErrors errors;
+  errors.ran = record.ran != 0;
+  errors.exitCode = record.exitCode;
+  errors.breakBefore = record.breakBefore;
+  errors.breakAfter = record.breakAfter;
+  errors.answers.assign(record.answers, record.answers + record.raised);
+  errors.handlerBefore = farPointer(record.handlerBefore);
+  errors.handlerDuringRun = farPointer(record.handlerDuringRun);
+  for (int number = 0; number < kInterruptVectors; ++number) {
+    errors.vectorsBefore.push_back(farPointer(record.vectorsBefore[number]));
+    errors.vectorsAfter.push_back(farPointer(record.vectorsAfter[number]));
+  }
+  return errors;
 }

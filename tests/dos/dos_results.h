@@ -12,6 +12,7 @@
 // One record of PROBE.COM: the display and system state at one moment.
 struct Probe {
   std::uint8_t mode = 0;
+  std::uint8_t page = 0;  // displayed
   std::uint8_t columns = 0;
   std::uint8_t rows = 0;
   std::uint8_t cursorRow = 0;     // from 0
@@ -36,8 +37,21 @@ struct Probe {
   }
 };
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// One record of CRITERR.COM: what a run answered to critical errors, and the state around it.
+struct CriticalErrors {
+  bool ran = false;
+  std::uint8_t exitCode = 0;
+  std::uint8_t breakBefore = 0;
+  std::uint8_t breakAfter = 0;
+  std::vector<std::uint8_t> answers;  // one per error raised
+  std::uint32_t handlerBefore = 0;    // INT 24h, segment << 16 | offset
+  std::uint32_t handlerDuringRun = 0;
+  std::vector<std::uint32_t> vectorsBefore;  // all 256
+  std::vector<std::uint32_t> vectorsAfter;
+};
+
 std::optional<Probe> readProbe(const std::filesystem::path& path);
+std::optional<CriticalErrors> readCriticalErrors(const std::filesystem::path& path);
 
 // Where the session runner left its results: colour/ and mono/ below it.
 std::filesystem::path sessionResults();

@@ -14,12 +14,14 @@
 #include "console/screen.h"
 #include "quotes/quotation_collection.h"
 #include "random/selection_draw.h"
+#include "tests/dos/critical_error_record.h"
 #include "tests/dos/dos_results.h"
 #include "tests/dos/grid_display.h"
 #include "tests/dos/scenes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 
@@ -29,6 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.COM's fill
 constexpr std::uint8_t kIret = 0xCF;
+constexpr int kTerminateAddressInterrupt = 0x22;
 
 TimeOfDay toTimeOfDay(FixedTime time) {
   return TimeOfDay{static_cast<std::uint8_t>(time.hour), static_cast<std::uint8_t>(time.minute),
@@ -217,7 +220,7 @@ TEST_P(ScreenScenes, ScreenIsWhatTheRunDrawsOnTheScreenFound) {
   EXPECT_EQ(fileText(result(".LVL")), "0\r\n");
 
   GridDisplay grid(before, monochrome);
-  const PcScreenPolicy policy;
+  const PcScreenPolicy policy(grid);
   Screen screen(grid, policy);
   FakeSystem system;
   system.console = true;
@@ -277,7 +280,7 @@ TEST_F(DosSessions, MidRowStartEndsThatRowWithTheEmptyLine) {
   expectRowStartsWith(after, 8, "Quipfolio (3)");
 }
 
-TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
+TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndLeavesAnEmptyRowAboveTheBanner) {
   const Probe after = probeAt(colourResult("LASTROW1.BIN"));
   const QuotationEntry& entry = entryAt(kColourScreenScenes[2].time);
   const int lines = static_cast<int>(entry.lines.size());
@@ -286,9 +289,11 @@ TEST_F(DosSessions, LastRowStartKeepsTheLastRowAndScrollsAboveIt) {
   expectRowStartsWith(after, 24, std::string(80, ' '));
   expectRowStartsWith(after, 23, entry.lines.back());
   expectRowStartsWith(after, 21 - lines, "Quipfolio (3)");
-  // Every line end on the window's bottom row scrolled it: rows moved up by the run's 4 + n lines.
-  EXPECT_TRUE(rowIsFill(after, 20 - lines, 24));
-  EXPECT_TRUE(rowIsFill(after, 1, 5 + lines));
+  // The empty first line moved on from the row that the scroll at the first output made blank.
+  expectRowStartsWith(after, 20 - lines, std::string(80, ' '));
+  // That scroll, then one per line end on the window's bottom row: rows moved up 5 + n.
+  EXPECT_TRUE(rowIsFill(after, 19 - lines, 24));
+  EXPECT_TRUE(rowIsFill(after, 1, 6 + lines));
 }
 
 TEST_F(DosSessions, FortyColumnsTakeTheRuleOnTwoWholeRows) {
@@ -327,12 +332,25 @@ TEST_F(DosSessions, GraphicsModesAndOtherTextSizesAreSwitchedToTextAndCleared) {
 TEST_F(DosSessions, CursorShapeIsKeptOrMadeOneLineWhenItWasHidden) {
   for (const auto& [name, start, end] :
        {std::tuple{"SHAPE1.BIN", 0x03, 0x05}, std::tuple{"HIDDEN1.BIN", 0x07, 0x07},
-        std::tuple{"BELOW1.BIN", 0x07, 0x07}}) {
+        std::tuple{"BELOW1.BIN", 0x07, 0x07}, std::tuple{"ONELINE1.BIN", 0x06, 0x06}}) {
     SCOPED_TRACE(name);
     const Probe after = probeAt(colourResult(name));
     EXPECT_EQ(after.cursorStart, start);
     EXPECT_EQ(after.cursorEnd, end);
   }
+}
+
+TEST_F(DosSessions, AnotherDisplayedPageIsDrawnOnAndGetsTheCursorBack) {
+  const Probe before = probeAt(colourResult("PAGE10.BIN"));
+  const Probe after = probeAt(colourResult("PAGE11.BIN"));
+  ASSERT_EQ(before.page, 1);
+  EXPECT_EQ(after.page, 1);
+  static_assert(kColourScreenScenes[14].name == "PAGE1");
+  const QuotationEntry& entry = entryAt(kColourScreenScenes[14].time);
+  expectRowStartsWith(after, 11, "Quipfolio (3)");
+  EXPECT_EQ(after.cursorRow + 1, 14 + static_cast<int>(entry.lines.size()));
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_EQ(after.cursorStart & 0x20, 0) << "the cursor is shown again";
 }
 
 TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {
@@ -347,6 +365,37 @@ TEST_F(DosSessions, MonochromeTextIsDrawnInPlaceWithItsOwnOneLineCursor) {
 TEST_F(DosSessions, RedirectedStandardInputStillDrawsOnTheScreen) {
   const Probe after = probeAt(colourResult("STDIN1.BIN"));
   expectRowStartsWith(after, 3, "Quipfolio (3)");
+}
+
+// CRITERR.COM raised a critical error at each of the run's first writes through the INT 24h
+// vector the run installed. Each was answered as the system's version and the error's flags
+// allow, the write then failed (or was ignored) and the run went on to its end, and afterwards
+// every vector and BREAK were as before.
+TEST_F(DosSessions, CriticalErrorsFailTheWriteAndTheRunGoesOnGivingEverythingBack) {
+  for (const CriticalErrorScene& scene : kCriticalErrorScenes) {
+    const std::string name(scene.name);
+    SCOPED_TRACE(name);
+    const std::optional<CriticalErrors> record = readCriticalErrors(colourResult(name + ".REC"));
+    ASSERT_TRUE(record.has_value()) << "no record of CRITERR.COM";
+    EXPECT_EQ(fileText(colourResult(name + ".LVL")), "0\r\n");
+    ASSERT_TRUE(record->ran);
+    EXPECT_EQ(record->exitCode, 0);
+    EXPECT_EQ(record->answers, std::vector<std::uint8_t>(kCriticalErrorWrites, scene.answer));
+    EXPECT_NE(record->handlerDuringRun, record->handlerBefore)
+        << "the run kept the system's handler";
+    // Failed or ignored, the first writes' bytes are not in the file; every later byte is.
+    EXPECT_EQ(fileText(colourResult(name + ".TXT")),
+              expectedRedirectedOutput(scene.time).substr(kCriticalErrorWrites));
+    for (int number = 0; number < kInterruptVectors; ++number) {
+      // The system itself points INT 22h at the return into the program that runs another.
+      if (number == kTerminateAddressInterrupt) continue;
+      EXPECT_EQ(record->vectorsAfter[static_cast<std::size_t>(number)],
+                record->vectorsBefore[static_cast<std::size_t>(number)])
+          << "vector " << std::hex << number << "h";
+    }
+    EXPECT_EQ(record->breakBefore, 1);
+    EXPECT_EQ(record->breakAfter, 1);
+  }
 }
 
 // LOWMEM.COM's block for QUIP.COM is exactly the paragraphs its image asks for, or one less.

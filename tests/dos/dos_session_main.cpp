@@ -83,6 +83,18 @@ std::vector<std::string> colourSessionLines(int imageParagraphs) {
   lines.push_back("CALL LEVEL.BAT VER10.LVL");
   lines.push_back("VER SET 5 0");
 
+  for (const CriticalErrorScene& scene : kCriticalErrorScenes) {
+    const std::string name(scene.name);
+    char flags[3];
+    std::snprintf(flags, sizeof flags, "%02X", scene.flags);
+    lines.push_back("VER SET " + std::to_string(scene.major) + " " + std::to_string(scene.minor));
+    lines.push_back(fixTime(scene.time));
+    lines.push_back("CRITERR " + std::string(flags) + " " + name + ".REC QUIP.COM > " + name +
+                    ".TXT");
+    lines.push_back("CALL LEVEL.BAT " + name + ".LVL");
+  }
+  lines.push_back("VER SET 5 0");
+
   for (const LowMemoryScene& scene : kLowMemoryScenes) {
     const std::string name(scene.name);
     lines.push_back("SCREEN m 3 f c 1 1");

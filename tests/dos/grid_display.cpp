@@ -18,17 +18,17 @@ GridDisplay::GridDisplay(const Probe& start, bool monochromeAdapter)
     : screen_(start), monochromeAdapter_(monochromeAdapter) {}
 
 DisplayState GridDisplay::readState() {
-  DisplayState state{};
-  state.columns = screen_.columns;
-  state.rows = screen_.rows;
-  state.textMode = isTextMode(screen_.mode);
-  state.monochrome = monochromeAdapter_ || screen_.mode == 7;
-  state.cursorRow = static_cast<std::uint16_t>(screen_.cursorRow + 1);
-  state.cursorColumn = static_cast<std::uint16_t>(screen_.cursorColumn + 1);
-  state.cursorShape = CursorShape{static_cast<std::uint8_t>(screen_.cursorStart & 0x1F),
-                                  static_cast<std::uint8_t>(screen_.cursorEnd & 0x1F),
-                                  (screen_.cursorStart & 0x20) == 0};
-  return state;
+  cursorShape_ = readPcState().cursorShape;
+  return DisplayState{screen_.columns, screen_.rows,
+                      static_cast<std::uint16_t>(screen_.cursorRow + 1),
+                      static_cast<std::uint16_t>(screen_.cursorColumn + 1)};
+}
+
+PcDisplayState GridDisplay::readPcState() {
+  return PcDisplayState{isTextMode(screen_.mode), monochromeAdapter_ || screen_.mode == 7,
+                        CursorShape{static_cast<std::uint8_t>(screen_.cursorStart & 0x1F),
+                                    static_cast<std::uint8_t>(screen_.cursorEnd & 0x1F),
+                                    (screen_.cursorStart & 0x20) == 0}};
 }
 
 void GridDisplay::switchMode(TextMode mode) {
@@ -41,22 +41,21 @@ void GridDisplay::switchMode(TextMode mode) {
   screen_.cells.assign(std::size_t{screen_.columns} * screen_.rows, kBlankCell);
 }
 
-void GridDisplay::storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
-                             std::uint8_t attribute) {
+void GridDisplay::storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) {
   std::size_t at = std::size_t{row - 1u} * screen_.columns + (column - 1u);
   for (const char character : characters) {
     screen_.cells.at(at++) =
-        static_cast<std::uint16_t>(attribute << 8 | static_cast<std::uint8_t>(character));
+        static_cast<std::uint16_t>(kNormalAttribute << 8 | static_cast<std::uint8_t>(character));
   }
 }
 
-void GridDisplay::scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) {
+void GridDisplay::scrollWindowUp(std::uint16_t lastRow) {
   const std::size_t width = screen_.columns;
   auto first = screen_.cells.begin();
   std::copy(first + static_cast<std::ptrdiff_t>(width),
             first + static_cast<std::ptrdiff_t>(width * lastRow), first);
   std::fill_n(first + static_cast<std::ptrdiff_t>(width * (lastRow - 1u)), width,
-              static_cast<std::uint16_t>(attribute << 8 | ' '));
+              static_cast<std::uint16_t>(kNormalAttribute << 8 | ' '));
 }
 
 void GridDisplay::hideCursor() {
@@ -64,9 +63,10 @@ void GridDisplay::hideCursor() {
   screen_.cursorEnd = 0x00;
 }
 
-void GridDisplay::showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) {
+void GridDisplay::showCursor(std::uint16_t row, std::uint16_t column) {
   screen_.cursorRow = static_cast<std::uint8_t>(row - 1);
   screen_.cursorColumn = static_cast<std::uint8_t>(column - 1);
-  screen_.cursorStart = shape.startLine;
-  screen_.cursorEnd = shape.endLine;
+  screen_.cursorStart =
+      static_cast<std::uint8_t>(cursorShape_.startLine | (cursorShape_.visible ? 0 : 0x20));
+  screen_.cursorEnd = cursorShape_.endLine;
 }

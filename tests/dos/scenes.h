@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "tests/support/worked_draws.h"
@@ -103,9 +104,61 @@ inline constexpr std::array kColourScreenScenes{
     ScreenScene{"HIDDEN", "m 3 f c 1 1 s 20 00", {14, 15, 16, 17}},
     ScreenScene{"BELOW", "m 3 f c 1 1 s 07 02", {18, 19, 20, 21}},
     ScreenScene{"STDIN", "m 3 f c 2 1", {19, 0, 0, 0}, "QUIP < NUL"},
+    ScreenScene{"ONELINE", "m 3 f c 1 1 s 06 06", {20, 21, 22, 23}},
+    ScreenScene{"PAGE1", "m 3 p 1 f c 10 5", {11, 22, 33, 44}},
 };
 
 inline constexpr std::array kMonochromeScreenScenes{
     ScreenScene{"MONO", "f c 1 1", {3, 33, 33, 33}},
     ScreenScene{"MONOHID", "f c 3 1 s 20 00", {16, 0, 0, 1}},
+};
+
+// QUIP.COM run by CRITERR.COM on this version of DOS, with standard output redirected to NAME.TXT:
+// its first writes each raise a critical error with these flags in AH, and it must answer
+// `answer` each time. CRITERR's record goes to NAME.REC, its ERRORLEVEL to NAME.LVL.
+struct CriticalErrorScene {
+  std::string_view name;
+  int major;
+  int minor;
+  std::uint8_t flags;
+  std::uint8_t answer;
+  FixedTime time;
+};
+
+// AH of a critical error on a character device during a write: 80h a character device (error
+// code in DI), 01h a write, and what the handler may answer: 20h ignore, 10h retry, 08h fail.
+inline constexpr std::uint8_t kDeviceWriteError = 0x81;
+inline constexpr std::uint8_t kIgnoreAllowed = 0x20;
+inline constexpr std::uint8_t kRetryAllowed = 0x10;
+inline constexpr std::uint8_t kFailAllowed = 0x08;
+inline constexpr std::uint8_t kAnswerIgnore = 0;
+inline constexpr std::uint8_t kAnswerFail = 3;
+
+inline constexpr std::array kCriticalErrorScenes{
+    CriticalErrorScene{"CEFAIL",
+                       5,
+                       0,
+                       kDeviceWriteError | kIgnoreAllowed | kRetryAllowed | kFailAllowed,
+                       kAnswerFail,
+                       {11, 22, 33, 44}},
+    CriticalErrorScene{"CEDOS310",
+                       3,
+                       10,
+                       kDeviceWriteError | kIgnoreAllowed | kRetryAllowed | kFailAllowed,
+                       kAnswerFail,
+                       {12, 0, 0, 1}},
+    // Where the system does not allow a fail it would turn one into an abort.
+    CriticalErrorScene{"CENOFAIL",
+                       5,
+                       0,
+                       kDeviceWriteError | kIgnoreAllowed | kRetryAllowed,
+                       kAnswerIgnore,
+                       {13, 31, 13, 31}},
+    // Before 3.1 there is no fail to answer.
+    CriticalErrorScene{"CEDOS30",
+                       3,
+                       0,
+                       kDeviceWriteError | kIgnoreAllowed | kRetryAllowed | kFailAllowed,
+                       kAnswerIgnore,
+                       {14, 41, 14, 41}},
 };

@@ -61,3 +61,40 @@ check_files_present() {
     [ -f "$root/$path" ] || fail "$path is missing from $root: $(cd "$root" && find . -type f)"
   done
 }
+
+# The tools cpack's Debian generator needs.
+require_package_tools() {
+  require_tool dpkg-deb dpkg
+  require_tool dpkg-shlibdeps dpkg-dev
+  require_tool file file
+}
+
+# Makes the Debian package of a build into a folder of its own and prints its path.
+make_debian_package() {
+  local build=$1 folder=$2
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  (cd "$build" && cpack -G DEB -B "$folder") >"$folder/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$folder/cpack.log")"
+  debian_package_in "$folder"
+}
+
+# The one package in a folder that make_debian_package filled.
+debian_package_in() {
+  local folder=$1 package
+  package=$(find "$folder" -maxdepth 1 -name 'quipfolio_*.deb')
+  [ -n "$package" ] && [ "$(wc -l <<<"$package")" = 1 ] ||
+    fail "no single quipfolio_*.deb in $folder: $(cat "$folder/cpack.log" 2>/dev/null)"
+  echo "$package"
+}
+
+# Checks that a text speaks of the MS-DOS program exactly when the build made it.
+check_dos_program_mentions() {
+  local with_dos_program=$1 what=$2 text=$3 found
+  found=$(grep -oE 'QUIP\.COM|QUIP\.ZIP|dosbox|DOSBox|MS\\?-DOS|FreeDOS' <<<"$text" | sort -u | tr '\n' ' ' || true)
+  if [ "$with_dos_program" = 1 ]; then
+    [ -n "$found" ] || fail "$what does not speak of QUIP.COM, which the build made"
+  else
+    [ -z "$found" ] || fail "$what speaks of the MS-DOS program, which the build did not make: $found"
+  fi
+}

@@ -1,27 +1,23 @@
 #!/usr/bin/env bash
 # The Debian package from `cpack -G DEB` carries the right metadata, and its files are exactly the
-# stripped install under /usr (`cmake --install --strip`), byte for byte; the program runs from a
-# root the package was unpacked into (the machine's own packages are not touched).
-#   debian_package.sh BUILD_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
+# stripped install under /usr (`cmake --install --strip`, with the package's own component),
+# byte for byte; the program runs from a root the package was unpacked into (the machine's own
+# packages are not touched).
+#   debian_package.sh BUILD_DIR PACKAGE_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1
-with_dos_program=$2
-with_windows_program=$3
-windows_zip=$4
-require_tool dpkg-deb dpkg
-require_tool dpkg-shlibdeps dpkg-dev
-require_tool file file
+with_dos_program=$3
+with_windows_program=$4
+windows_zip=$5
+require_package_tools
+package=$(debian_package_in "$2")
 make_scratch
-
-(cd "$build" && cpack -G DEB -B "$scratch/package") >"$scratch/cpack.log" 2>&1 ||
-  fail "cpack failed: $(cat "$scratch/cpack.log")"
-package=$(find "$scratch/package" -maxdepth 1 -name 'quipfolio_*.deb')
-[ -n "$package" ] || fail "cpack made no quipfolio_*.deb: $(cat "$scratch/cpack.log")"
 
 field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Package)" = quipfolio ] || fail "Package: $(field Package)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage), but the project has none"
 [ -n "$(field Description | tail -n +2)" ] || fail "the description has no long part"
 [[ "$(field Depends)" =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] || fail "Depends: $(field Depends)"
 
@@ -36,12 +32,19 @@ if [ "$with_windows_program" = 1 ]; then
   files+=("usr/share/quipfolio/${windows_zip##*/}")
 fi
 check_files_present "$root" "${files[@]}"
-zcat "$root/usr/share/man/man6/quipfolio.6.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
-  fail "the packaged manual page does not name /usr/share/quipfolio/QUIP.COM"
+check_dos_program_mentions "$with_dos_program" "the package's description" "$(field Description)"
+check_dos_program_mentions "$with_dos_program" "the packaged manual page" \
+  "$(zcat "$root/usr/share/man/man6/quipfolio.6.gz")"
+if [ "$with_dos_program" = 1 ]; then
+  zcat "$root/usr/share/man/man6/quipfolio.6.gz" | grep -qF /usr/share/quipfolio/QUIP.COM ||
+    fail "the packaged manual page does not name /usr/share/quipfolio/QUIP.COM"
+fi
 
 installed=$scratch/installed
-DESTDIR=$installed cmake --install "$build" --prefix /usr --strip >"$scratch/install.log" ||
-  fail "cmake --install --strip failed: $(cat "$scratch/install.log")"
+for component in "" debian; do
+  DESTDIR=$installed cmake --install "$build" --prefix /usr --strip ${component:+--component "$component"} \
+    >"$scratch/install.log" || fail "cmake --install --strip failed: $(cat "$scratch/install.log")"
+done
 list_files() { (cd "$1" && find . -type f | sort); }
 diff <(list_files "$installed") <(list_files "$root") >"$scratch/lists.diff" ||
   fail "the package's files (>) are not those of the stripped install (<): $(cat "$scratch/lists.diff")"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # QUIP.ZIP is laid out as a FreeDOS package: APPINFO/QUIP.LSM, BIN/QUIP.COM (the one the build
-# made) and DOC/QUIP/ with the README and the licence as DOS text, every name 8.3 and upper case.
+# made) and DOC/QUIP/ with the DOS README and the licence as DOS text, every name 8.3 and upper case.
 # Unpacked, its QUIP.COM runs in DOSBox from the path, as an installed package's would.
 #   freedos_package.sh QUIP_ZIP QUIP_COM VERSION README DOSBOX DOSBOX_CONFIG
 source "$(dirname "$0")/common.sh"
@@ -51,17 +51,22 @@ for field in Title Version Entered-date Description Keywords Author Maintained-b
   Copying-policy; do
   [ -n "$(lsm_field "$field")" ] || fail "QUIP.LSM has no $field"
 done
-[ -n "$(lsm_field Primary-site)$(lsm_field Original-site)" ] ||
-  fail "QUIP.LSM has neither Primary-site nor Original-site"
+! grep -qi 'example\.' "$lsm" || fail "QUIP.LSM gives a made-up address: $(grep -i 'example\.' "$lsm")"
 [ "$(lsm_field Version)" = "$version" ] || fail "QUIP.LSM has Version $(lsm_field Version), not $version"
 [[ "$(lsm_field Entered-date)" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
   fail "QUIP.LSM's Entered-date is not YYYY-MM-DD: $(lsm_field Entered-date)"
 
-# The README is the project's, in code page 437 (the character set DOS shows) with CR LF ends.
+# The README is the one written for DOS, in code page 437 (the character set DOS shows) with
+# CR LF ends, in lines that TYPE shows whole on an 80-column screen.
 check_dos_text "$drive/DOC/QUIP/README.TXT"
 tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | iconv -f CP437 -t UTF-8 >"$scratch/readme.utf8"
 cmp -s "$readme" "$scratch/readme.utf8" ||
-  fail "DOC/QUIP/README.TXT is not README.md: $(diff "$readme" "$scratch/readme.utf8" | head -5)"
+  fail "DOC/QUIP/README.TXT is not $readme: $(diff "$readme" "$scratch/readme.utf8" | head -5)"
+wide=$(tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | awk 'length($0) > 79 { print NR ": " $0 }')
+[ -z "$wide" ] || fail "README.TXT has lines wider than 79 columns: $wide"
+for topic in 'QUIP > ' NO87 ERRORLEVEL 80386 KB; do
+  grep -qF "$topic" "$scratch/readme.utf8" || fail "README.TXT says nothing of $topic"
+done
 check_dos_text "$drive/DOC/QUIP/LICENSE.TXT"
 grep -q '^Copyright [0-9]' "$drive/DOC/QUIP/LICENSE.TXT" || fail "LICENSE.TXT names no copyright"
 grep -q '^Permission is hereby granted' "$drive/DOC/QUIP/LICENSE.TXT" ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` puts every file where the install rules say (the program in games/, its page in
-# section 6), the installed program runs, and the manual page and the changelog carry the same
-# release date.
+# section 6) and nothing that only the Debian package needs, the installed program runs, and the
+# manual page and the changelog carry the same release date.
 #   installed_tree.sh BUILD_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1
@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
   fail "cmake --install failed: $(cat "$scratch/install.log")"
 
 files=(games/quipfolio share/man/man6/quipfolio.6.gz share/doc/quipfolio/README.md
-  share/doc/quipfolio/copyright share/doc/quipfolio/changelog.gz share/lintian/overrides/quipfolio)
+  share/doc/quipfolio/copyright share/doc/quipfolio/changelog.gz)
 if [ "$with_dos_program" = 1 ]; then
   files+=(share/quipfolio/QUIP.COM share/quipfolio/QUIP.ZIP)
   cmp -s "$build/QUIP.ZIP" "$prefix/share/quipfolio/QUIP.ZIP" ||
@@ -30,11 +30,14 @@ check_files_present "$prefix" "${files[@]}"
 extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxF -f <(printf '%s\n' "${files[@]}") || true)
 [ -z "$extra" ] || fail "the install has files it should not: $extra"
 
-# The manual page names the DOS program where this install put it.
+# The manual page names the DOS program where this install put it, if the build made it.
 page=$scratch/quipfolio.6
 zcat "$prefix/share/man/man6/quipfolio.6.gz" >"$page"
-grep -qF "$prefix/share/quipfolio/QUIP.COM" "$page" ||
-  fail "the manual page does not name $prefix/share/quipfolio/QUIP.COM"
+check_dos_program_mentions "$with_dos_program" "the manual page" "$(cat "$page")"
+if [ "$with_dos_program" = 1 ]; then
+  grep -qF "$prefix/share/quipfolio/QUIP.COM" "$page" ||
+    fail "the manual page does not name $prefix/share/quipfolio/QUIP.COM"
+fi
 ! grep -q '@[A-Z_]*@' "$page" ||
   fail "the manual page has an unfilled placeholder: $(grep '@[A-Z_]*@' "$page")"
 

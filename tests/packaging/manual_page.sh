@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The installed manual page formats without a single warning and has the sections a reader looks
-# for.
+# The installed manual page formats without a single warning, has the sections a reader looks
+# for, and man shows it at 80 columns with no word broken across lines, so that names and paths
+# such as CAP_SYS_ADMIN stay whole.
 #   manual_page.sh BUILD_DIR
 source "$(dirname "$0")/common.sh"
 build=$1
 require_tool groff groff-base
+require_tool man man-db
 make_scratch
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
@@ -18,3 +20,13 @@ for section in NAME SYNOPSIS DESCRIPTION ENVIRONMENT '"EXIT STATUS"' FILES; do
   grep -qx "\.SH $section" "$page" || fail "the manual page has no $section section"
 done
 grep -q '^\.B NO87' "$page" || fail "the manual page does not describe NO87"
+
+# Hyphenation shows as a word broken at a line's end; with it turned off, the same page would
+# break there differently. So the page as man shows it must be the page with hyphenation off.
+show() { MANWIDTH=80 man --local-file --encoding=UTF-8 "$1" 2>&1 | col -b; }
+sed '1a .nh' "$page" >"$scratch/unhyphenated.6"
+show "$page" >"$scratch/shown"
+show "$scratch/unhyphenated.6" >"$scratch/shown-unhyphenated"
+[ "$(wc -L <"$scratch/shown")" -le 80 ] || fail "man shows lines wider than 80 columns"
+diff "$scratch/shown-unhyphenated" "$scratch/shown" >"$scratch/hyphenation.diff" ||
+  fail "man breaks words across lines (>): $(cat "$scratch/hyphenation.diff")"

@@ -7,9 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 #include "tests/support/system_call.h"
@@ -44,14 +43,6 @@ class RunTest : public testing::Test {
         .string();
   }
 };
-
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 TEST_F(RunTest, RedirectedToAFileWritesExactlyTheHeaderAndTheDrawnEntry) {
   for (const WorkedDraw& draw : kWorkedDraws) {
@@ -209,7 +200,7 @@ TEST_F(RunTest, AFileSizeLimitCutsTheOutputNotTheRun) {
     ASSERT_TRUE(result.exited) << "ended by signal " << result.signalNumber;
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(result.standardError, "");
-    const std::optional<std::string> written = readFile(file);
+    const std::optional<std::string> written = readFileBytes(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written, full.substr(0, kept));

@@ -1,7 +1,7 @@
 #pragma once
 
-// A System, Clock and Console for tests and benchmarks of the run's logic. Given a CallLog, they
-// record every call in it, in order; the system also keeps every byte written.
+// A System and a Console for tests of the run's logic. Given a CallLog, they record every call in
+// it, in order; the system also keeps every byte written. The clock is FixedClock.
 
 #include <string>
 #include <string_view>
@@ -9,18 +9,7 @@
 
 #include "app/system.h"
 #include "console/console.h"
-#include "random/clock.h"
-
-struct CallLog {
-  std::vector<std::string> calls;
-  void add(std::string_view call) {
-    // Consecutive writes, and reads of the environment, are folded into one entry so that the
-    // order stays readable.
-    const bool folded = call.starts_with("write") || call == "readEnvironment";
-    if (folded && !calls.empty() && calls.back() == call) return;
-    calls.emplace_back(call);
-  }
-};
+#include "tests/support/call_log.h"
 
 class FakeSystem final : public System {
  public:
@@ -70,19 +59,6 @@ class FakeSystem final : public System {
   bool started_ = false;
   std::size_t entry_ = 0;
   std::size_t byte_ = 0;
-};
-
-class FakeClock final : public Clock {
- public:
-  FakeClock(CallLog& log, TimeOfDay time) : log_(log), time_(time) {}
-  TimeOfDay readTimeOfDay() override {
-    log_.add("readTimeOfDay");
-    return time_;
-  }
-
- private:
-  CallLog& log_;
-  TimeOfDay time_;
 };
 
 // Records the lines drawn, as text; its calls are logged with the name in front.

@@ -7,32 +7,33 @@
 #include <string_view>
 #include <vector>
 
-#include "console/display.h"
+#include "console/pc_display.h"
 #include "console/pc_screen_policy.h"
 
-// A display kept in memory as a grid of cells, for tests of the screen model. It records what the
-// model asked of it and notes every request that falls outside the screen or on its last row.
-class MemoryDisplay final : public Display {
+// A display kept in memory as a grid of characters, for tests of the screen model, with or
+// without a PC policy. It records what the model asked of it and notes every request that falls
+// outside the screen or on its last row.
+class MemoryDisplay final : public PcDisplay {
  public:
-  struct Cell {
-    char character;
-    std::uint8_t attribute;
-  };
-
   struct ShownCursor {
     std::uint16_t row;
     std::uint16_t column;
     CursorShape shape;
   };
 
-  explicit MemoryDisplay(DisplayState state) : state_(state) { resize(' '); }
+  static constexpr PcDisplayState kColourText{true, false, {6, 7, true}};
 
-  // Fills every row with its own character, from 'a' for row 1 on, in attribute 1Fh, so that a
-  // moved or erased row shows.
+  explicit MemoryDisplay(DisplayState state, PcDisplayState pc = kColourText)
+      : state_(state), pc_(pc), keptShape_(pc.cursorShape) {
+    resize();
+  }
+
+  // Fills every row with its own character, from 'a' for row 1 on, so that a moved or erased row
+  // shows.
   void fillRowsWithLetters() {
     for (std::uint16_t row = 1; row <= state_.rows; ++row) {
       const char letter = static_cast<char>('a' + (row - 1) % 26);
-      for (Cell& cell : rowCells(row)) cell = Cell{letter, kFillAttribute};
+      for (char& cell : rowCells(row)) cell = letter;
     }
   }
 
@@ -41,20 +42,20 @@ class MemoryDisplay final : public Display {
     return state_;
   }
 
+  PcDisplayState readPcState() override { return pc_; }
+
   void switchMode(TextMode mode) override {
     switchedTo = mode;
     const TextModeSize size = textModeSize(mode);
-    state_.columns = size.columns;
-    state_.rows = size.rows;
-    state_.textMode = true;
-    state_.monochrome = mode == TextMode::kMonochrome80x25;
-    state_.cursorRow = 1;
-    state_.cursorColumn = 1;
-    resize(' ');
+    state_ = DisplayState{size.columns, size.rows, 1, 1};
+    pc_.textMode = true;
+    pc_.monochrome = mode == TextMode::kMonochrome80x25;
+    resize();
   }
 
-  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters,
-                  std::uint8_t attribute) override {
+  void keepCursorShape(CursorShape shape) override { keptShape_ = shape; }
+
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override {
     ++stores;
     if (cursorVisible) faults.push_back("stored with the cursor visible");
     if (row < 1 || row >= state_.rows || column < 1 || characters.empty() ||
@@ -64,12 +65,12 @@ class MemoryDisplay final : public Display {
       return;
     }
     for (std::size_t i = 0; i < characters.size(); ++i) {
-      cellAt(row, static_cast<std::uint16_t>(column + i)) = Cell{characters[i], attribute};
+      cellAt(row, static_cast<std::uint16_t>(column + i)) = characters[i];
     }
     storedCharacters += characters.size();
   }
 
-  void scrollWindowUp(std::uint16_t lastRow, std::uint8_t attribute) override {
+  void scrollWindowUp(std::uint16_t lastRow) override {
     ++scrolls;
     if (lastRow != state_.rows - 1) {
       faults.push_back("scroll of rows 1 to " + std::to_string(lastRow));
@@ -80,7 +81,7 @@ class MemoryDisplay final : public Display {
         cellAt(row, column) = cellAt(static_cast<std::uint16_t>(row + 1), column);
       }
     }
-    for (Cell& cell : rowCells(lastRow)) cell = Cell{' ', attribute};
+    for (char& cell : rowCells(lastRow)) cell = ' ';
   }
 
   void hideCursor() override {
@@ -88,12 +89,12 @@ class MemoryDisplay final : public Display {
     cursorVisible = false;
   }
 
-  void showCursor(std::uint16_t row, std::uint16_t column, CursorShape shape) override {
+  void showCursor(std::uint16_t row, std::uint16_t column) override {
     if (row < 1 || row >= state_.rows || column < 1 || column > state_.columns) {
       faults.push_back("cursor shown outside the window");
     }
     cursorVisible = true;
-    shownCursor = ShownCursor{row, column, shape};
+    shownCursor = ShownCursor{row, column, keptShape_};
   }
 
   void flush() override { ++flushes; }
@@ -101,18 +102,10 @@ class MemoryDisplay final : public Display {
   const DisplayState& state() const { return state_; }
 
   std::string rowText(std::uint16_t row) const {
-    std::string text;
-    for (std::uint16_t column = 1; column <= state_.columns; ++column) {
-      text += cells_[index(row, column)].character;
-    }
-    return text;
+    return std::string(
+        cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1)),
+        cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 1) + state_.columns));
   }
-
-  std::uint8_t attributeAt(std::uint16_t row, std::uint16_t column) const {
-    return cells_[index(row, column)].attribute;
-  }
-
-  static constexpr std::uint8_t kFillAttribute = 0x1F;
 
   std::optional<TextMode> switchedTo;
   std::optional<ShownCursor> shownCursor;
@@ -130,17 +123,16 @@ class MemoryDisplay final : public Display {
     return static_cast<std::size_t>(row - 1) * state_.columns + (column - 1);
   }
 
-  Cell& cellAt(std::uint16_t row, std::uint16_t column) { return cells_[index(row, column)]; }
+  char& cellAt(std::uint16_t row, std::uint16_t column) { return cells_[index(row, column)]; }
 
-  std::span<Cell> rowCells(std::uint16_t row) {
-    return std::span<Cell>(cells_).subspan(index(row, 1), state_.columns);
+  std::span<char> rowCells(std::uint16_t row) {
+    return std::span<char>(cells_).subspan(index(row, 1), state_.columns);
   }
 
-  void resize(char blank) {
-    cells_.assign(static_cast<std::size_t>(state_.columns) * state_.rows,
-                  Cell{blank, kNormalAttribute});
-  }
+  void resize() { cells_.assign(static_cast<std::size_t>(state_.columns) * state_.rows, ' '); }
 
   DisplayState state_;
-  std::vector<Cell> cells_;
+  PcDisplayState pc_;
+  CursorShape keptShape_;
+  std::vector<char> cells_;
 };

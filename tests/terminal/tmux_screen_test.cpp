@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/required_tool.h"
 #include "tests/terminal/terminal_run.h"
 #include "tests/terminal/tmux_session.h"
@@ -26,13 +27,6 @@ std::string fillerRow(int row, unsigned columns) {
 std::string withoutTrailingSpaces(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 // The script lines that run the program with its clock frozen, in a UTF-8 locale, and keep its
@@ -109,10 +103,10 @@ class TmuxScreen : public testing::Test {
     ASSERT_EQ(rows_.size(), static_cast<std::size_t>(kRows));
 
     const std::string& directory = session_->directory();
-    EXPECT_EQ(readFile(directory + "/status"), "0\n");
-    const std::string settingsBefore = readFile(directory + "/settings-before");
-    EXPECT_FALSE(settingsBefore.empty());
-    EXPECT_EQ(readFile(directory + "/settings-after"), settingsBefore);
+    EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+    const std::optional<std::string> settingsBefore = readFileBytes(directory + "/settings-before");
+    EXPECT_TRUE(settingsBefore && !settingsBefore->empty());
+    EXPECT_EQ(readFileBytes(directory + "/settings-after"), settingsBefore);
     EXPECT_TRUE(cursor_.visible);
     EXPECT_EQ(cursor_.column, 1);
     EXPECT_EQ(rows_[kRows - 1], fillerRow(kRows, columns)) << "the last row was touched";
@@ -158,32 +152,6 @@ TEST_F(TmuxScreen, FortyColumnsWrapTheRuleAndLongLines) {
   expectNormalScrollingAfter();
 }
 
-TEST_F(TmuxScreen, StartOnTheLastRowScrollsTheRowsAboveIt) {
-  runInPane(80, kRows, 1);
-  if (HasFatalFailure()) return;
-
-  // Every line takes one row of 80 and ends with a scroll of rows 1 to 24, so line k of L ends
-  // up on row 23 - L + k, and earlier content moves up L rows.
-  const std::vector<std::string> lines = expectedRunLines();
-  const int count = static_cast<int>(lines.size());
-  for (const std::string& line : lines) ASSERT_LE(line.size(), 80u);
-  for (int row = 1; row <= 23 - count; ++row) {
-    EXPECT_EQ(rows_[static_cast<std::size_t>(row - 1)], fillerRow(row + count, 80))
-        << "row " << row;
-  }
-  // The empty first line only ended the row the cursor was put on.
-  EXPECT_EQ(rows_[static_cast<std::size_t>(23 - count)], fillerRow(24, 80));
-  for (int k = 2; k <= count; ++k) {
-    const int row = 23 - count + k;
-    EXPECT_EQ(rows_[static_cast<std::size_t>(row - 1)],
-              withoutTrailingSpaces(asUtf8(lines[static_cast<std::size_t>(k - 1)])))
-        << "row " << row;
-  }
-  EXPECT_EQ(rows_[kRows - 2], "");
-  EXPECT_EQ(cursor_.row, kRows - 1);
-  expectNormalScrollingAfter();
-}
-
 // A shell script behind a 400 ms link: a line half typed before the run, the run, then the
 // shell's next line of input.
 std::string slowLinkScript() {
@@ -206,11 +174,14 @@ std::string slowLinkScript() {
   return script.str();
 }
 
-// Waits, within a generous bound, until the pane's first row reads text.
-bool firstRowReads(TmuxSession& session, const std::string& text) {
+// Waits, within a generous bound, until a row of the pane reads text.
+bool rowReads(TmuxSession& session, int row, const std::string& text) {
   for (int attempt = 0; attempt < 500; ++attempt) {
     const std::vector<std::string> rows = session.rows();
-    if (!rows.empty() && rows[0] == text) return true;
+    if (rows.size() >= static_cast<std::size_t>(row) &&
+        rows[static_cast<std::size_t>(row - 1)] == text) {
+      return true;
+    }
     usleep(10'000);
   }
   return false;
@@ -221,17 +192,18 @@ TEST_F(TmuxScreen, BehindASlowLinkTheRunIsDrawnAndAHalfTypedLineStaysEditable) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(session.waitFor("ready"));
   session.sendKeys("ech");
-  ASSERT_TRUE(firstRowReads(session, "ech")) << "the typed keys were not echoed";
+  ASSERT_TRUE(rowReads(session, 1, "ech")) << "the typed keys were not echoed";
   session.signal("typed");
   ASSERT_TRUE(session.waitFor("ran")) << "the run did not finish";
   const std::string& directory = session.directory();
-  EXPECT_EQ(readFile(directory + "/status"), "0\n");
-  EXPECT_EQ(readFile(directory + "/settings-after"), readFile(directory + "/settings-before"));
+  EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+  EXPECT_EQ(readFileBytes(directory + "/settings-after"),
+            readFileBytes(directory + "/settings-before"));
 
   // Two backspaces take "ch" off the half-typed line; the shell reads the line as edited.
   session.sendKeys("BSpace BSpace 'cho ok' Enter");
   ASSERT_TRUE(session.waitFor("read"));
-  EXPECT_EQ(readFile(directory + "/next-input"), "echo ok\n");
+  EXPECT_EQ(readFileBytes(directory + "/next-input"), "echo ok\n");
 
   // The first line ended the half-typed row; nothing the terminal answered shows anywhere, not
   // even after the link's time.
@@ -243,6 +215,78 @@ TEST_F(TmuxScreen, BehindASlowLinkTheRunIsDrawnAndAHalfTypedLineStaysEditable) {
     EXPECT_EQ(rows[k], withoutTrailingSpaces(asUtf8(lines[k]))) << "row " << k + 1;
   }
   for (const std::string& row : rows) EXPECT_EQ(row.find('^'), std::string::npos) << row;
+}
+
+// An interactive shell whose prompt stands on the last row of a full screen: typing ./q runs the
+// program, ./after prints 30 lines.
+std::string promptOnTheLastRowScript() {
+  const std::string tmux = shellQuoted(QUIP_TMUX);
+  std::ostringstream script;
+  script << "dir=$(dirname \"$0\")\n";
+  script << "cat > \"$dir/q\" <<'RUN'\n";
+  script << "dir=$(dirname \"$0\")\n";
+  script << "stty -g > \"$dir/settings-before\"\n";
+  script << frozenRunLines();
+  script << tmux << " wait-for -S ran\n";
+  script << "RUN\n";
+  script << "cat > \"$dir/after\" <<'AFTER'\n";
+  script << "i=1; while [ $i -le 30 ]; do printf 'after %02d\\n' $i; i=$((i+1)); done\n";
+  script << tmux << " wait-for -S scrolled\n";
+  script << "AFTER\n";
+  script << "chmod +x \"$dir/q\" \"$dir/after\"\n";
+  script << "printf '\\033[H\\033[2J'\n";
+  for (int row = 1; row < kRows; ++row) {
+    script << "printf '\\033[%d;1H%s' " << row << " " << fillerRow(row, 80) << "\n";
+  }
+  script << "printf '\\033[%d;1H' " << kRows << "\n";
+  script << "cd \"$dir\"\n";
+  script << "unset ENV; PS1='$ ' exec sh -i\n";
+  return script.str();
+}
+
+TEST_F(TmuxScreen, StartOnTheLastRowLeavesAnEmptyRowBetweenTheCommandLineAndTheBanner) {
+  TmuxSession session(QUIP_TMUX, 80, kRows, promptOnTheLastRowScript());
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(rowReads(session, kRows, "$")) << "no prompt on the last row";
+  // The line end of the command scrolls the whole screen: the command line is then on row 24
+  // and the cursor on the last row.
+  session.sendKeys("./q Enter");
+  ASSERT_TRUE(session.waitFor("ran")) << "the run did not finish";
+  ASSERT_TRUE(rowReads(session, kRows - 1, "$")) << "no prompt after the run";
+  const std::vector<std::string> rows = session.rows();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+  const std::string& directory = session.directory();
+  EXPECT_EQ(readFileBytes(directory + "/status"), "0\n");
+  EXPECT_EQ(readFileBytes(directory + "/settings-after"),
+            readFileBytes(directory + "/settings-before"));
+
+  // A scroll at the first output, then one per line end: line k of L on row 23 - L + k, the
+  // command line just above the empty first line, the shell's next prompt below the last line.
+  const std::vector<std::string> lines = expectedRunLines();
+  const int count = static_cast<int>(lines.size());
+  const auto rowAt = [&](int row) { return rows[static_cast<std::size_t>(row - 1)]; };
+  for (int row = 1; row <= 22 - count; ++row) {
+    EXPECT_EQ(rowAt(row), fillerRow(row + count + 2, 80)) << "row " << row;
+  }
+  EXPECT_EQ(rowAt(23 - count), "$ ./q");
+  EXPECT_EQ(rowAt(24 - count), "") << "no empty row between the command line and the banner";
+  for (int k = 1; k <= count; ++k) {
+    EXPECT_EQ(rowAt(23 - count + k),
+              withoutTrailingSpaces(asUtf8(lines[static_cast<std::size_t>(k - 1)])))
+        << "row " << 23 - count + k;
+  }
+  EXPECT_EQ(rowAt(kRows), "") << "the last row was written";
+  const TmuxSession::Cursor cursor = session.cursor();
+  EXPECT_TRUE(cursor.visible);
+  EXPECT_EQ(cursor.row, kRows - 1);
+
+  // Afterwards the whole screen scrolls again: new lines reach the last row.
+  session.sendKeys("./after Enter");
+  ASSERT_TRUE(session.waitFor("scrolled"));
+  const std::vector<std::string> after = session.rows();
+  ASSERT_EQ(after.size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(after[kRows - 3], "after 29");
+  EXPECT_EQ(after[kRows - 2], "after 30");
 }
 
 }  // namespace

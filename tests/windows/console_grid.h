@@ -11,16 +11,16 @@
 #include "console/display.h"
 #include "tests/windows/console_results.h"
 
-class ConsoleGrid {
+class ConsoleGrid final : public Display {
  public:
   explicit ConsoleGrid(const ConsoleRecord& start) : console_(start), found_(start) {}
 
-  DisplayState readState();
-  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters);
-  void scrollWindowUp(std::uint16_t lastRow);
-  void hideCursor() { console_.cursorVisible = false; }
-  void showCursor(std::uint16_t row, std::uint16_t column);
-  void flush() {}
+  DisplayState readState() override;
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
+  void scrollWindowUp(std::uint16_t lastRow) override;
+  void hideCursor() override { console_.cursorVisible = false; }
+  void showCursor(std::uint16_t row, std::uint16_t column) override;
+  void flush() override {}
 
   const ConsoleRecord& console() const { return console_; }
 

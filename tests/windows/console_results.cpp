@@ -1,9 +1,8 @@
 #include "tests/windows/console_results.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "tests/support/file_bytes.h"
 #include "tests/windows/console_record.h"
 
 namespace {
@@ -23,12 +22,6 @@ void appendUtf8(std::string& text, char16_t unit) {
 
 }  // namespace
 
-std::optional<std::string> readResultFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 std::string ConsoleRecord::rowText(int bufferRow) const {
   std::string text;
   for (int column = 0; column < bufferColumns; ++column) {
@@ -38,7 +31,7 @@ std::string ConsoleRecord::rowText(int bufferRow) const {
 }
 
 std::optional<ConsoleRecord> readConsoleRecord(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = readResultFile(path);
+  const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes || bytes->size() < sizeof(ConsoleRecordHeader)) return std::nullopt;
   ConsoleRecordHeader header;
   std::memcpy(&header, bytes->data(), sizeof header);

@@ -39,7 +39,6 @@ struct ConsoleRecord {
   std::string rowText(int bufferRow) const;
 };
 
-std::optional<std::string> readResultFile(const std::filesystem::path& path);
 std::optional<ConsoleRecord> readConsoleRecord(const std::filesystem::path& path);
 
 // Where the session runner left its results.

@@ -9,11 +9,11 @@
 
 #include "app/program_flow.h"
 #include "console/screen.h"
-#include "platform/windows/display_bridge.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
 #include "tests/support/expected_run.h"
 #include "tests/support/fake_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/required_tool.h"
 #include "tests/windows/console_grid.h"
@@ -53,7 +53,7 @@ fs::path result(std::string_view name) {
 }
 
 std::string fileText(std::string_view name) {
-  return readResultFile(result(name)).value_or("<missing>");
+  return readFileBytes(result(name)).value_or("<missing>");
 }
 
 ConsoleRecord recordAt(std::string_view name) {
@@ -169,8 +169,7 @@ TEST_P(ScreenScenes, ConsoleIsWhatTheRunDrawsOnTheConsoleFound) {
   if (!scene.no87.empty()) echoOnto(before, u"caf\u00E9 \u2550 \u20AC");
 
   ConsoleGrid grid(before);
-  DisplayBridge<ConsoleGrid> display(grid);
-  Screen screen(display);
+  Screen screen(grid);
   FakeSystem system;
   system.console = true;
   FixedClock clock(scene.time);

@@ -21,9 +21,6 @@ constexpr std::uint16_t kLargestBlock = 0xFFFF;
 constexpr std::uint8_t kNotRun = 1;
 constexpr std::uint16_t kAuxiliaryHandle = 3;
 constexpr std::uint16_t kPrinterHandle = 4;
-// In the program segment prefix: its two file control blocks, handed on to the program.
-constexpr std::uint16_t kFirstFcbOffset = 0x5C;
-constexpr std::uint16_t kSecondFcbOffset = 0x6C;
 
 struct Allocation {
   bool made;
@@ -37,17 +34,6 @@ Allocation allocate(std::uint16_t paragraphs) {
   registers.bx = paragraphs;
   dos::callDos(registers);
   return Allocation{!registers.carry, registers.ax, registers.bx};
-}
-
-// A call on the memory block at ES (free, resize); true when it succeeded.
-bool callOnBlock(std::uint8_t function, std::uint16_t segment, std::uint16_t paragraphs = 0) {
-  std::uint16_t ax = dos::functionAx(function);
-  bool failed;
-  asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint %[dos]\n\tsetc %b[failed]\n\tpopw %%es"
-               : "+a"(ax), "+b"(paragraphs), [failed] "=qm"(failed)
-               : [segment] "r"(segment), [dos] "i"(dos::kDosInterrupt)
-               : "cc", "memory");
-  return !failed;
 }
 
 // The blocks LOWMEM holds while the program runs.
@@ -79,58 +65,19 @@ bool holdAll(HeldMemory& held) {
 bool leaveFree(HeldMemory& held, std::uint16_t paragraphs) {
   if (!holdAll(held)) return false;
   const std::uint16_t room = held.blocks[0];
-  if (!callOnBlock(dos::kResizeMemory, room, kEnvironmentRoom)) return false;
+  if (!tool::callOnBlock(dos::kResizeMemory, room, kEnvironmentRoom)) return false;
   if (!hold(held, allocate(1))) return false;
   const Allocation block = allocate(paragraphs);
   if (!block.made || !hold(held, allocate(allocate(kLargestBlock).largestFree))) return false;
-  callOnBlock(dos::kFreeMemory, block.segment);
-  callOnBlock(dos::kFreeMemory, room);
+  tool::callOnBlock(dos::kFreeMemory, block.segment);
+  tool::callOnBlock(dos::kFreeMemory, room);
   held.blocks[0] = held.blocks[--held.count];
   return true;
 }
 
 void releaseAll(const HeldMemory& held) {
-  for (std::uint16_t i = 0; i < held.count; ++i) callOnBlock(dos::kFreeMemory, held.blocks[i]);
-}
-
-struct ExecParameters {
-  std::uint16_t environment;  // 0: a copy of this program's
-  std::uint16_t tailOffset;
-  std::uint16_t tailSegment;
-  std::uint16_t firstFcbOffset;
-  std::uint16_t firstFcbSegment;
-  std::uint16_t secondFcbOffset;
-  std::uint16_t secondFcbSegment;
-};
-
-// Some systems keep no register across EXEC, SS:SP among them: the stack pointer waits in memory
-// and the segments, all this program's own, are set again.
-bool execute(const char* path) {
-  static const char kEmptyTail[] = {0, '\r'};
-  static std::uint32_t savedStackPointer;
-  const std::uint16_t segment = dos::codeSegment();
-  const ExecParameters parameters{
-      0, dos::nearOffset(kEmptyTail), segment, kFirstFcbOffset, segment, kSecondFcbOffset, segment};
-  std::uint16_t ax = dos::functionAx(dos::kExecute, dos::kLoadAndRun);
-  std::uint16_t bx = dos::nearOffset(&parameters);
-  std::uint16_t dx = dos::nearOffset(path);
-  std::uint8_t failed;
-  asm volatile(
-      "pushl %%ebp\n\t"
-      "movl %%esp, %%cs:%c[saved]\n\t"
-      "int %[dos]\n\t"
-      "setc %%cl\n\t"
-      "movw %%cs, %%bx\n\t"
-      "movw %%bx, %%ss\n\t"  // holds interrupts for the next instruction
-      "movl %%cs:%c[saved], %%esp\n\t"
-      "movw %%bx, %%ds\n\t"
-      "movw %%bx, %%es\n\t"
-      "cld\n\t"
-      "popl %%ebp"
-      : "+a"(ax), "+b"(bx), "+d"(dx), "=c"(failed)
-      : [saved] "i"(&savedStackPointer), [dos] "i"(dos::kDosInterrupt)
-      : "si", "di", "cc", "memory");
-  return failed == 0;
+  for (std::uint16_t i = 0; i < held.count; ++i)
+    tool::callOnBlock(dos::kFreeMemory, held.blocks[i]);
 }
 
 // Standard output to a file for the program, and back.
@@ -172,13 +119,6 @@ void restoreStandardOutput(Redirection redirection) {
   closeHandle(redirection.savedOutput);
 }
 
-std::uint8_t returnCode() {
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kGetReturnCode);
-  dos::callDos(registers);
-  return static_cast<std::uint8_t>(registers.ax & 0xFF);
-}
-
 }  // namespace
 
 extern "C" [[noreturn]] void dosProgramStart() {
@@ -194,7 +134,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
   for (std::size_t i = 0; i < program.size(); ++i) path[i] = program[i];
 
   HeldMemory held{};
-  if (!callOnBlock(dos::kResizeMemory, dos::codeSegment(), dos::nearOffset(__image_paragraphs)) ||
+  if (!tool::callOnBlock(dos::kResizeMemory, dos::codeSegment(),
+                         dos::nearOffset(__image_paragraphs)) ||
       !leaveFree(held, paragraphs)) {
     dos::endProcess(kNotRun);
   }
@@ -209,9 +150,9 @@ extern "C" [[noreturn]] void dosProgramStart() {
     const auto hook = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(openRefusalHook));
     dos::setInterruptVector(dos::kDosInterrupt, dos::FarAddress{dos::codeSegment(), hook});
   }
-  const bool ran = execute(path);
+  const bool ran = tool::execute(path);
   dos::setInterruptVector(dos::kDosInterrupt, systemHandler);
   restoreStandardOutput(redirection);
   releaseAll(held);
-  dos::endProcess(ran ? returnCode() : kNotRun);
+  dos::endProcess(ran ? tool::returnCode() : kNotRun);
 }

@@ -1,5 +1,6 @@
 // SCREEN.COM: sets up the display for a scene. Commands, in order:
 //   m HH     video mode HH (hex)
+//   p N      display page N (decimal); the commands after it act on that page
 //   l 43|50  43 or 50 text rows (EGA/VGA font of 8 lines)
 //   f        fill every cell: character 'A' + row % 26, attribute 1Eh (row from 0)
 //   c R C    cursor to row R, column C (decimal, from 1)
@@ -16,6 +17,8 @@ constexpr std::uint8_t k350ScanLines = 0x01;
 constexpr std::uint8_t k400ScanLines = 0x02;
 // INT 10h function 11h, AL 12h: the 8-line font into block BL, with the rows it makes.
 constexpr std::uint8_t kLoad8LineFont = 0x12;
+// INT 10h function 05h: AL becomes the displayed page.
+constexpr std::uint8_t kSelectDisplayPage = 0x05;
 
 void callVideo(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0) {
   dos::Registers registers;
@@ -55,6 +58,9 @@ extern "C" [[noreturn]] void dosProgramStart() {
     if (command == "m") {
       const auto mode = static_cast<std::uint8_t>(tool::parseNumber(arguments.next(), 16));
       callVideo(dos::functionAx(dos::kSetVideoMode, mode));
+    } else if (command == "p") {
+      const auto page = static_cast<std::uint8_t>(tool::parseNumber(arguments.next(), 10));
+      callVideo(dos::functionAx(kSelectDisplayPage, page));
     } else if (command == "l") {
       setRows(tool::parseNumber(arguments.next(), 10));
     } else if (command == "f") {

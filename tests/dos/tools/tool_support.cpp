@@ -4,8 +4,21 @@ namespace tool {
 
 namespace {
 
-// In the program segment prefix: the command tail's length, then its characters.
+// In the program segment prefix: the command tail's length, then its characters, and the two
+// file control blocks handed on to a program it runs.
 constexpr std::uint16_t kCommandTailOffset = 0x80;
+constexpr std::uint16_t kFirstFcbOffset = 0x5C;
+constexpr std::uint16_t kSecondFcbOffset = 0x6C;
+
+struct ExecParameters {
+  std::uint16_t environment;  // 0: a copy of this program's
+  std::uint16_t tailOffset;
+  std::uint16_t tailSegment;
+  std::uint16_t firstFcbOffset;
+  std::uint16_t firstFcbSegment;
+  std::uint16_t secondFcbOffset;
+  std::uint16_t secondFcbSegment;
+};
 
 }  // namespace
 
@@ -83,4 +96,50 @@ void OutputFile::close() {
   open_ = false;
 }
 
+bool callOnBlock(std::uint8_t function, std::uint16_t segment, std::uint16_t paragraphs) {
+  std::uint16_t ax = dos::functionAx(function);
+  bool failed;
+  asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint %[dos]\n\tsetc %b[failed]\n\tpopw %%es"
+               : "+a"(ax), "+b"(paragraphs), [failed] "=qm"(failed)
+               : [segment] "r"(segment), [dos] "i"(dos::kDosInterrupt)
+               : "cc", "memory");
+  return !failed;
+}
+
+// Some systems keep no register across EXEC, SS:SP among them: the stack pointer waits in memory
+// and the segments, all this program's own, are set again.
+bool execute(const char* path) {
+  static const char kEmptyTail[] = {0, '\r'};
+  static std::uint32_t savedStackPointer;
+  const std::uint16_t segment = dos::codeSegment();
+  const ExecParameters parameters{
+      0, dos::nearOffset(kEmptyTail), segment, kFirstFcbOffset, segment, kSecondFcbOffset, segment};
+  std::uint16_t ax = dos::functionAx(dos::kExecute, dos::kLoadAndRun);
+  std::uint16_t bx = dos::nearOffset(&parameters);
+  std::uint16_t dx = dos::nearOffset(path);
+  std::uint8_t failed;
+  asm volatile(
+      "pushl %%ebp\n\t"
+      "movl %%esp, %%cs:%c[saved]\n\t"
+      "int %[dos]\n\t"
+      "setc %%cl\n\t"
+      "movw %%cs, %%bx\n\t"
+      "movw %%bx, %%ss\n\t"  // holds interrupts for the next instruction
+      "movl %%cs:%c[saved], %%esp\n\t"
+      "movw %%bx, %%ds\n\t"
+      "movw %%bx, %%es\n\t"
+      "cld\n\t"
+      "popl %%ebp"
+      : "+a"(ax), "+b"(bx), "+d"(dx), "=c"(failed)
+      : [saved] "i"(&savedStackPointer), [dos] "i"(dos::kDosInterrupt)
+      : "si", "di", "cc", "memory");
+  return failed == 0;
+}
+
+std::uint8_t returnCode() {
+  dos::Registers registers;
+  registers.ax = dos::functionAx(dos::kGetReturnCode);
+  dos::callDos(registers);
+  return static_cast<std::uint8_t>(registers.ax & 0xFF);
+}
 }  // namespace tool

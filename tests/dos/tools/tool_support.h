@@ -44,4 +44,14 @@ class OutputFile {
   bool open_ = false;
 };
 
+// A call on the memory block at ES (free, resize); true when it succeeded.
+bool callOnBlock(std::uint8_t function, std::uint16_t segment, std::uint16_t paragraphs = 0);
+
+// Runs a program (a .COM file, without arguments) and waits for it; false if it could not be run.
+// The caller's memory block must leave room for it.
+bool execute(const char* path);
+
+// The exit status of the program execute last ran.
+std::uint8_t returnCode();
+
 }  // namespace tool
