@@ -28,10 +28,12 @@ void EnvironmentText::convertNextCharacter() {
   int units = 1;
   if (isHighSurrogate(next_[0]) && isLowSurrogate(next_[1])) units = 2;
   const bool unpaired = units == 1 && (isHighSurrogate(next_[0]) || isLowSurrogate(next_[0]));
+  const bool utf8 = codePage_ == CP_UTF8;
   int size = 0;
-  if (!unpaired) {
+  // A code page of single or double bytes lacks every character beyond 16 bits; converted, the
+  // pair would give one "?" for each half.
+  if (!unpaired && (utf8 || units == 1)) {
     // UTF-8 takes no default character: every character it is given converts.
-    const bool utf8 = codePage_ == CP_UTF8;
     size = WideCharToMultiByte(codePage_, 0, next_, units, pending_, sizeof pending_,
                                utf8 ? nullptr : "?", nullptr);
   }

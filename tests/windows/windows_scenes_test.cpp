@@ -121,6 +121,7 @@ TEST_F(WineSession, No87ValueIsWrittenInTheOemCodePageBeforeTheRun) {
   EXPECT_EQ(fileText("NO87WORD.TXT"), linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Word)));
   // Code page 437 has e acute (82h) and the double line (CDh), not the euro sign.
   EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ?\r\n" + plain);
+  EXPECT_EQ(fileText("NO87PAIR.TXT"), "x?y\r\n" + plain);
   EXPECT_EQ(fileText("NO87NONE.TXT"), plain);
   EXPECT_EQ(fileText("NO87LOW.TXT"), plain);
 }
