@@ -31,6 +31,8 @@ void setWineEnvironment(const WineSession& session) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   setenv("WINEPREFIX", session.prefix.c_str(), 1);
+  // Wine keeps what it caches under HOME: in the build tree too.
+  setenv("HOME", session.prefix.parent_path().c_str(), 1);
   setenv("WINEDEBUG", "-all", 1);
   setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
   setenv("TZ", "UTC", 1);
@@ -115,8 +117,9 @@ std::string runWineSession(const WineSession& session, const std::vector<std::st
              ")";
     }
   }
-  // One server for the whole session, started with the machine's own clock.
-  if (runToEnd({session.wineserver.string(), "-p"}, session, log, kPrefixBound) != 0) {
+  // One server for the whole session, started with the machine's own clock; should the session
+  // be cut short, it still ends on its own soon after the last wine process.
+  if (runToEnd({session.wineserver.string(), "-p10"}, session, log, kPrefixBound) != 0) {
     return "cannot start wineserver (see " + log.string() + ")";
   }
 
