@@ -130,12 +130,14 @@ TEST_F(WineSession, CtrlCRaisedDuringTheRunChangesNothing) {
   // A program without a control handler, held the same way, is ended by the same event.
   const std::string victim = fileText("VICTIM.RES");
   ASSERT_NE(victim.find("held=1 ctrlc=1"), std::string::npos) << victim;
-  EXPECT_LT(fileText("VICTIM.TXT").size(), kVictimWrites)
-      << "the Ctrl-C did not reach a program without a handler";
+  EXPECT_NE(victim.find("ended=1"), std::string::npos) << victim;
+  EXPECT_LT(fileText("VICTIM.TXT").size(), kVictimWrites);
 
-  EXPECT_EQ(fileText("CTRLC.TXT"), expectedRedirectedOutput(kCtrlCTime));
   const std::string run = fileText("CTRLC.RES");
-  EXPECT_NE(run.find("exit=0 held=1 ctrlc=1"), std::string::npos) << run;
+  ASSERT_NE(run.find("held=1 ctrlc=1"), std::string::npos) << run;
+  EXPECT_NE(run.find("ended=0"), std::string::npos) << run;
+  EXPECT_EQ(run.substr(0, 7), "exit=0 ") << run;
+  EXPECT_EQ(fileText("CTRLC.TXT"), expectedRedirectedOutput(kCtrlCTime));
 }
 
 // Wine raises no Ctrl-Break (the console refuses it) and no closing of the window: these are

@@ -1,8 +1,10 @@
 // CTRLC.EXE OUTPUT RESULT COMMAND... runs COMMAND on a console of the tool's own, with its
 // standard output into a pipe that holds one byte, and so holds the program at its first writes.
-// Once it is held, Ctrl-C and then Ctrl-Break are raised on that console; then everything the
-// program writes goes to OUTPUT, and RESULT gets "exit=N ctrlc=0|1 break=0|1", the program's exit
-// status and whether the console took each event.
+// Once it is held, Ctrl-C and then Ctrl-Break are raised on that console, each followed by a wait
+// in which a program the event ends has ended; then everything the program writes goes to OUTPUT,
+// and RESULT gets "exit=N held=0|1 ctrlc=0|1 break=0|1 ended=0|1": the program's exit status,
+// whether it was held, whether the console took each event, and whether the program ended while
+// held.
 //
 // CTRLC.EXE --write writes kWrites bytes, one write each, with no control handler: a program that
 // a Ctrl-C ends.
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int kWrites = 4096;
 constexpr DWORD kHoldWait = 10'000;  // ms
-constexpr DWORD kEventWait = 300;    // ms for a raised event's handler to have run
+constexpr DWORD kEventWait = 1'000;  // ms for a raised event to have ended a program
 
 BOOL WINAPI keepRunning(DWORD) {
   return TRUE;
@@ -82,11 +84,14 @@ int main(int argc, char** argv) {
   const bool held = waitUntilHeld(readEnd, child.hProcess);
   bool ctrlC = false;
   bool ctrlBreak = false;
+  bool ended = false;
   if (held) {
     ctrlC = GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != 0;
-    Sleep(kEventWait);
+    ended = WaitForSingleObject(child.hProcess, kEventWait) == WAIT_OBJECT_0;
     ctrlBreak = GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0) != 0;
-    Sleep(kEventWait);
+    // Wine refuses Ctrl-Break: no wait for an event that was not raised.
+    if (ctrlBreak && !ended)
+      ended = WaitForSingleObject(child.hProcess, kEventWait) == WAIT_OBJECT_0;
   }
 
   std::string output;
@@ -100,9 +105,10 @@ int main(int argc, char** argv) {
   GetExitCodeProcess(child.hProcess, &status);
 
   char result[96];
-  const int size = std::snprintf(result, sizeof result, "exit=%lu held=%d ctrlc=%d break=%d\n",
-                                 static_cast<unsigned long>(status), held ? 1 : 0, ctrlC ? 1 : 0,
-                                 ctrlBreak ? 1 : 0);
+  const int size =
+      std::snprintf(result, sizeof result, "exit=%lu held=%d ctrlc=%d break=%d ended=%d\n",
+                    static_cast<unsigned long>(status), held ? 1 : 0, ctrlC ? 1 : 0,
+                    ctrlBreak ? 1 : 0, ended ? 1 : 0);
   const bool written =
       writeWholeFile(argv[1], output) &&
       writeWholeFile(argv[2], std::string_view(result, static_cast<std::size_t>(size)));
