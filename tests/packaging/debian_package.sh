@@ -3,10 +3,12 @@
 # stripped install under /usr (`cmake --install --strip`, with the package's own component),
 # byte for byte; the program runs from a root the package was unpacked into (the machine's own
 # packages are not touched).
-#   debian_package.sh BUILD_DIR PACKAGE_DIR WITH_DOS_PROGRAM(0|1)
+#   debian_package.sh BUILD_DIR PACKAGE_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1
 with_dos_program=$3
+with_windows_program=$4
+windows_zip=$5
 require_package_tools
 package=$(debian_package_in "$2")
 make_scratch
@@ -25,6 +27,9 @@ files=(usr/games/quipfolio usr/share/man/man6/quipfolio.6.gz usr/share/doc/quipf
   usr/share/doc/quipfolio/copyright usr/share/doc/quipfolio/changelog.gz usr/share/lintian/overrides/quipfolio)
 if [ "$with_dos_program" = 1 ]; then
   files+=(usr/share/quipfolio/QUIP.COM usr/share/quipfolio/QUIP.ZIP)
+fi
+if [ "$with_windows_program" = 1 ]; then
+  files+=("usr/share/quipfolio/${windows_zip##*/}")
 fi
 check_files_present "$root" "${files[@]}"
 check_dos_program_mentions "$with_dos_program" "the package's description" "$(field Description)"

@@ -2,10 +2,12 @@
 # `cmake --install` puts every file where the install rules say (the program in games/, its page in
 # section 6) and nothing that only the Debian package needs, the installed program runs, and the
 # manual page and the changelog carry the same release date.
-#   installed_tree.sh BUILD_DIR WITH_DOS_PROGRAM(0|1)
+#   installed_tree.sh BUILD_DIR WITH_DOS_PROGRAM(0|1) WITH_WINDOWS_PROGRAM(0|1) WINDOWS_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1
 with_dos_program=$2
+with_windows_program=$3
+windows_zip=$4
 make_scratch
 
 prefix=$scratch/prefix
@@ -18,6 +20,11 @@ if [ "$with_dos_program" = 1 ]; then
   files+=(share/quipfolio/QUIP.COM share/quipfolio/QUIP.ZIP)
   cmp -s "$build/QUIP.ZIP" "$prefix/share/quipfolio/QUIP.ZIP" ||
     fail "the installed QUIP.ZIP is not the one the build made"
+fi
+if [ "$with_windows_program" = 1 ]; then
+  files+=("share/quipfolio/${windows_zip##*/}")
+  cmp -s "$windows_zip" "$prefix/share/quipfolio/${windows_zip##*/}" ||
+    fail "the installed ${windows_zip##*/} is not the one the build made"
 fi
 check_files_present "$prefix" "${files[@]}"
 extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -vxF -f <(printf '%s\n' "${files[@]}") || true)

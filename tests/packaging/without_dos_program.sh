@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A build with the MS-DOS program turned off installs and packages no trace of it: no QUIP.COM or
-# QUIP.ZIP, and neither the manual page nor the package's description speaks of them.
+# QUIP.ZIP, and neither the manual page nor the package's description speaks of them. The Windows
+# program is turned off too, so that share/quipfolio holds nothing at all.
 #   without_dos_program.sh SOURCE_DIR CXX_COMPILER
 source "$(dirname "$0")/common.sh"
 source_dir=$1
@@ -12,7 +13,7 @@ make_scratch
 
 build=$scratch/build
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF \
-  -DQUIP_BUILD_DOS=OFF >"$scratch/configure.log" 2>&1 ||
+  -DQUIP_BUILD_DOS=OFF -DQUIP_BUILD_WINDOWS=OFF >"$scratch/configure.log" 2>&1 ||
   fail "the configure without the DOS program failed: $(tail -20 "$scratch/configure.log")"
 cmake --build "$build" --parallel 4 >"$scratch/build.log" 2>&1 ||
   fail "the build without the DOS program failed: $(tail -20 "$scratch/build.log")"

@@ -1,0 +1,29 @@
+# Writes the Windows zip: one folder holding quipfolio.exe and, as Windows text (CR LF), the
+# README for Windows and the licence.
+#   cmake -DPROGRAM=<quipfolio.exe> -DREADME=<README-windows.txt> -DCOPYRIGHT=<file>
+#         -DFOLDER=<folder name> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<zip>
+#         -P windows_zip.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
+
+function(write_windows_text path text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${path}" "${text}")
+endfunction()
+
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}/${FOLDER}")
+file(COPY_FILE "${PROGRAM}" "${STAGE}/${FOLDER}/quipfolio.exe")
+file(READ "${README}" readme)
+write_windows_text("${STAGE}/${FOLDER}/README.txt" "${readme}")
+licence_text("${COPYRIGHT}" licence)
+write_windows_text("${STAGE}/${FOLDER}/LICENSE.txt" "${licence}")
+
+# The same bytes from the same sources: every entry dated the release, at midnight UTC.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
+          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${RELEASE_DATE} UTC"
+          "${FOLDER}"
+  WORKING_DIRECTORY "${STAGE}"
+  COMMAND_ERROR_IS_FATAL ANY)
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")

@@ -1,0 +1,93 @@
+#include "platform/windows/console_display.h"
+
+#include "platform/windows/code_page_437.h"
+
+namespace {
+
+constexpr WORD kNormalColours = 0x07;  // light grey on black
+constexpr std::size_t kCellsPerWrite = 128;
+
+bool isConsoleCursorSize(DWORD size) {
+  return size >= 1 && size <= 100;
+}
+
+// From 1 to `count`: a cursor outside the window is taken at its nearest edge.
+std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
+  const int place = position - first + 1;
+  if (place < 1) return 1;
+  return place > count ? count : static_cast<std::uint16_t>(place);
+}
+
+}  // namespace
+
+ConsoleDisplay::ConsoleDisplay() : output_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
+
+DisplayState ConsoleDisplay::readState() {
+  CONSOLE_SCREEN_BUFFER_INFO buffer;
+  if (!GetConsoleScreenBufferInfo(output_, &buffer)) return DisplayState{};
+  window_ = buffer.srWindow;
+  CONSOLE_CURSOR_INFO cursor;
+  if (GetConsoleCursorInfo(output_, &cursor)) foundCursor_ = cursor;
+  const auto columns = static_cast<std::uint16_t>(window_.Right - window_.Left + 1);
+  const auto rows = static_cast<std::uint16_t>(window_.Bottom - window_.Top + 1);
+  DisplayState state{};
+  state.columns = columns;
+  state.rows = rows;
+  state.cursorRow = placeInWindow(buffer.dwCursorPosition.Y, window_.Top, rows);
+  state.cursorColumn = placeInWindow(buffer.dwCursorPosition.X, window_.Left, columns);
+  return state;
+}
+
+COORD ConsoleDisplay::cellAt(std::uint16_t row, std::uint16_t column) const {
+  return COORD{static_cast<SHORT>(window_.Left + column - 1),
+               static_cast<SHORT>(window_.Top + row - 1)};
+}
+
+void ConsoleDisplay::storeCells(std::uint16_t row, std::uint16_t column,
+                                std::string_view characters) {
+  wchar_t glyphs[kCellsPerWrite];
+  while (!characters.empty()) {
+    const std::size_t count =
+        characters.size() < kCellsPerWrite ? characters.size() : kCellsPerWrite;
+    for (std::size_t i = 0; i < count; ++i) glyphs[i] = codePage437Glyph(characters[i]);
+    const COORD at = cellAt(row, column);
+    DWORD done = 0;
+    WriteConsoleOutputCharacterW(output_, glyphs, static_cast<DWORD>(count), at, &done);
+    FillConsoleOutputAttribute(output_, kNormalColours, static_cast<DWORD>(count), at, &done);
+    characters.remove_prefix(count);
+    column = static_cast<std::uint16_t>(column + count);
+  }
+}
+
+void ConsoleDisplay::scrollWindowUp(std::uint16_t lastRow) {
+  const SMALL_RECT rows{window_.Left, window_.Top, window_.Right,
+                        static_cast<SHORT>(window_.Top + lastRow - 1)};
+  const CHAR_INFO blank{{L' '}, kNormalColours};
+  if (lastRow > 1) {
+    // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank.
+    SMALL_RECT moved = rows;
+    moved.Top = static_cast<SHORT>(rows.Top + 1);
+    ScrollConsoleScreenBufferW(output_, &moved, &rows, COORD{rows.Left, rows.Top}, &blank);
+    return;
+  }
+  const COORD start{rows.Left, rows.Top};
+  const auto width = static_cast<DWORD>(rows.Right - rows.Left + 1);
+  DWORD done = 0;
+  FillConsoleOutputCharacterW(output_, L' ', width, start, &done);
+  FillConsoleOutputAttribute(output_, kNormalColours, width, start, &done);
+}
+
+void ConsoleDisplay::hideCursor() {
+  // The size must be one the console takes even for a hidden cursor.
+  const DWORD size =
+      isConsoleCursorSize(foundCursor_.dwSize) ? foundCursor_.dwSize : kOneLineCursorSize;
+  const CONSOLE_CURSOR_INFO hidden{size, FALSE};
+  SetConsoleCursorInfo(output_, &hidden);
+}
+
+void ConsoleDisplay::showCursor(std::uint16_t row, std::uint16_t column) {
+  SetConsoleCursorPosition(output_, cellAt(row, column));
+  const bool keep = foundCursor_.bVisible && isConsoleCursorSize(foundCursor_.dwSize);
+  const CONSOLE_CURSOR_INFO shown{keep ? foundCursor_.dwSize : kOneLineCursorSize, TRUE};
+  SetConsoleCursorInfo(output_, &shown);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/display.h"
+
+// The cursor size a cursor found hidden, or with a size the console does not take, comes back
+// with: the console's own default, the "small" cursor, a line at the bottom of the cell.
+inline constexpr DWORD kOneLineCursorSize = 25;
+
+// A Windows console screen buffer as a display. Its text window is the visible window
+// (srWindow), which may lie anywhere in a larger buffer; cells are written with their attribute
+// through the console's own calls, never through its text output, so nothing is cleared and no
+// mode or size is changed. The cursor's size is kept here: it comes back as found.
+class ConsoleDisplay final : public Display {
+ public:
+  ConsoleDisplay();
+
+  DisplayState readState() override;
+  void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
+  void scrollWindowUp(std::uint16_t lastRow) override;
+  void hideCursor() override;
+  void showCursor(std::uint16_t row, std::uint16_t column) override;
+  void flush() override {}
+
+ private:
+  COORD cellAt(std::uint16_t row, std::uint16_t column) const;
+
+  HANDLE output_;
+  SMALL_RECT window_{};
+  CONSOLE_CURSOR_INFO foundCursor_{kOneLineCursorSize, TRUE};
+};

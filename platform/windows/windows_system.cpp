@@ -1,0 +1,40 @@
+#include "platform/windows/windows_system.h"
+
+BOOL WINAPI ignoreInterruptKeys(DWORD controlEvent) {
+  return controlEvent == CTRL_C_EVENT || controlEvent == CTRL_BREAK_EVENT;
+}
+
+bool WindowsSystem::nextEnvironmentEntry() {
+  if (!environment_) {
+    const UINT codePage = standardOutputIsConsole() ? CP_UTF8 : CP_OEMCP;
+    environment_.emplace(GetEnvironmentStringsW(), codePage);
+  }
+  return environment_->nextEntry();
+}
+
+char WindowsSystem::nextEnvironmentByte() {
+  return environment_ ? environment_->nextByte() : '\0';
+}
+
+void WindowsSystem::writeOutputByte(char outputByte) {
+  // The result is not examined: the status is always 0.
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), &outputByte, 1, &written, nullptr);
+}
+
+void WindowsSystem::takeOverInterrupts() {
+  SetConsoleCtrlHandler(ignoreInterruptKeys, TRUE);
+}
+
+void WindowsSystem::restoreInterrupts() {
+  SetConsoleCtrlHandler(ignoreInterruptKeys, FALSE);
+}
+
+bool WindowsSystem::standardOutputIsConsole() {
+  if (!outputIsConsole_) {
+    // Only a console screen buffer has a console mode: a file, a pipe and NUL have none.
+    DWORD mode = 0;
+    outputIsConsole_ = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+  }
+  return *outputIsConsole_;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The Windows zip holds one folder with quipfolio.exe (the one the build made), README.txt and
+# LICENSE.txt as Windows text (CR LF). The program imports system DLLs alone, no MinGW run-time,
+# and, unpacked, runs under wine with its output redirected.
+#   windows_package.sh ZIP PROGRAM VERSION README OBJDUMP WINE WINE_PREFIX
+source "$(dirname "$0")/common.sh"
+zip=$1
+built_program=$2
+version=$3
+readme=$4
+objdump=$5
+wine=$6
+prefix=$7
+require_tool "$zip" g++-mingw-w64-x86-64
+require_tool "${objdump:-x86_64-w64-mingw32-objdump}" binutils-mingw-w64-x86-64
+require_tool "${wine:-wine}" wine64
+make_scratch
+
+# Windows text: every line, the last included, ends in CR LF, and no CR stands anywhere else.
+check_windows_text() {
+  local file=$1
+  [ -s "$file" ] || fail "$file is empty"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end in CR LF"
+  ! LC_ALL=C grep -qv $'\r$' "$file" || fail "$file has a line without CR LF"
+  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$(tr -cd '\n' <"$file" | wc -c)" ] ||
+    fail "$file has a CR that ends no line"
+}
+
+folder=quipfolio-$version-windows
+files=$(cmake -E tar tf "$zip" | grep -v '/$' | sort) || fail "cannot list $zip"
+expected=$(printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" "$folder/quipfolio.exe")
+[ "$files" = "$expected" ] || fail "the zip holds $(echo $files), not $(echo $expected)"
+(cd "$scratch" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+unpacked=$scratch/$folder
+cmp -s "$built_program" "$unpacked/quipfolio.exe" || fail "quipfolio.exe is not the one the build made"
+
+# A console program for 64-bit Windows that needs only what every Windows has.
+headers=$("$objdump" -p "$unpacked/quipfolio.exe") || fail "objdump cannot read quipfolio.exe"
+grep -q '^Magic.*PE32+' <<<"$headers" || fail "quipfolio.exe is not a 64-bit Windows program"
+grep -q '^Subsystem.*Windows CUI' <<<"$headers" || fail "quipfolio.exe is not a console program"
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort)
+[ -n "$imports" ] || fail "quipfolio.exe imports no DLL at all"
+while read -r dll; do
+  case ${dll,,} in
+    kernel32.dll | msvcrt.dll) ;;
+    *) fail "quipfolio.exe imports $dll, which is not part of Windows" ;;
+  esac
+done <<<"$imports"
+
+check_windows_text "$unpacked/README.txt"
+cmp -s "$readme" <(tr -d '\r' <"$unpacked/README.txt") || fail "README.txt is not $readme"
+check_windows_text "$unpacked/LICENSE.txt"
+grep -q '^Copyright [0-9]' "$unpacked/LICENSE.txt" || fail "LICENSE.txt names no copyright"
+grep -q '^Permission is hereby granted' "$unpacked/LICENSE.txt" ||
+  fail "LICENSE.txt does not hold the licence's text"
+
+# Under wine, headless, in the prefix the wine session made.
+[ -f "$prefix/system.reg" ] || fail "no wine prefix at $prefix (the CTest test wine_session makes it)"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+  timeout 60 "$wine" "$unpacked/quipfolio.exe" </dev/null >"$scratch/run.out" 2>"$scratch/wine.log" ||
+  status=$?
+[ "$status" -eq 0 ] || fail "quipfolio.exe under wine exited with $status: $(tail -5 "$scratch/wine.log")"
+check_run_output "$scratch/run.out" "quipfolio.exe from the zip"

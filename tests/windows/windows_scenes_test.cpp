@@ -1,0 +1,264 @@
+// Checks what quipfolio.exe did in the wine session, against the core itself: the draw and
+// lookUpEntry for the text, the Linux program for the bytes, the screen model on a grid for the
+// console.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_flow.h"
+#include "console/screen.h"
+#include "random/selection_draw.h"
+#include "tests/support/child_process.h"
+#include "tests/support/expected_run.h"
+#include "tests/support/fake_system.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/required_tool.h"
+#include "tests/windows/console_grid.h"
+#include "tests/windows/console_results.h"
+#include "tests/windows/scenes.h"
+
+// Keeps the test names readable: the scene's name, not the bytes of the parameter.
+void PrintTo(const ScreenScene& scene, std::ostream* out) {
+  *out << scene.name;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.EXE's fill
+constexpr std::uint16_t kNormalColours = 0x07;
+constexpr std::size_t kVictimWrites = 4096;  // CTRLC.EXE --write
+
+std::string expectedRedirectedOutput(TimeOfDay time) {
+  FixedClock clock(time);
+  return redirectedRun(drawSelectionNumber(clock, kQuotationCount));
+}
+
+// The Linux program's redirected output with the clock frozen at that time of day.
+std::string linuxOutputAt(TimeOfDay time, const std::string& extraEnvironment = "") {
+  ChildOptions options;
+  options.environment = frozenClockEnvironment(timeOfDayText(time));
+  if (!extraEnvironment.empty()) options.environment.push_back(extraEnvironment);
+  const ChildResult result = runChild(QUIPFOLIO_PATH, options);
+  EXPECT_TRUE(result.exited && result.exitStatus == 0) << result.standardError;
+  return result.standardOutput;
+}
+
+fs::path result(std::string_view name) {
+  return windowsSessionResults() / name;
+}
+
+std::string fileText(std::string_view name) {
+  return readFileBytes(result(name)).value_or("<missing>");
+}
+
+ConsoleRecord recordAt(std::string_view name) {
+  std::optional<ConsoleRecord> record = readConsoleRecord(result(name));
+  EXPECT_TRUE(record.has_value()) << "no console record " << name;
+  return record.value_or(ConsoleRecord{});
+}
+
+// The record of an untouched buffer row filled by SCREEN.EXE.
+bool rowIsFill(const ConsoleRecord& record, int bufferRow, int originalRow) {
+  const ConsoleRecord::Cell fill{static_cast<char16_t>(u'A' + originalRow % 26), kFillAttribute};
+  for (int column = 0; column < record.bufferColumns; ++column) {
+    if (record.cell(bufferRow, column) != fill) return false;
+  }
+  return true;
+}
+
+// A window row (from 1) that begins with the text, in 07h.
+void expectRowStartsWith(const ConsoleRecord& record, int row, std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const ConsoleRecord::Cell cell = record.cell(record.windowTop + row - 1, static_cast<int>(i));
+    EXPECT_EQ(static_cast<unsigned>(cell.character), static_cast<unsigned>(text[i]))
+        << "row " << row << " column " << i + 1 << ": "
+        << record.rowText(record.windowTop + row - 1);
+    EXPECT_EQ(cell.attribute, kNormalColours) << "row " << row << " column " << i + 1;
+  }
+}
+
+class WineSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_TOOL(std::string(QUIP_WINE_PATH), "wine (packages wine64 wine)");
+    REQUIRE_TOOL(std::string(QUIP_EXE_PATH), "quipfolio.exe (package g++-mingw-w64-x86-64)");
+    ASSERT_TRUE(fs::exists(result("DONE.TXT")))
+        << "the wine session (CTest test wine_session) has not run to the end";
+  }
+};
+
+TEST_F(WineSession, RedirectedOutputMatchesTheLinuxProgramAtTheSameTime) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  for (const RedirectedScene& scene : kRedirectedScenes) {
+    SCOPED_TRACE(std::string(scene.name) + ": " + std::string(scene.command));
+    const std::string windowsBytes = fileText(std::string(scene.name) + ".TXT");
+    EXPECT_EQ(windowsBytes, expectedRedirectedOutput(scene.time));
+    EXPECT_EQ(windowsBytes, linuxOutputAt(scene.time));
+    EXPECT_EQ(fileText(std::string(scene.name) + ".LVL"), "0\r\n");
+  }
+}
+
+TEST_F(WineSession, RedirectedOutputLeavesTheConsoleAsItWas) {
+  const ConsoleRecord before = recordAt("RED0.BIN");
+  const ConsoleRecord after = recordAt("RED1.BIN");
+  EXPECT_EQ(after.cells, before.cells);
+  EXPECT_EQ(after.cursorRow, 9);
+  EXPECT_EQ(after.cursorColumn, 29);
+  EXPECT_EQ(after.cursorSize, 50);
+  EXPECT_TRUE(after.cursorVisible);
+  EXPECT_TRUE(rowIsFill(after, 0, 0));
+}
+
+TEST_F(WineSession, No87ValueIsWrittenInTheOemCodePageBeforeTheRun) {
+  REQUIRE_TOOL(fakeTimeLibrary(), "libfaketime (package faketime)");
+  const std::string plain = expectedRedirectedOutput(kNo87Time);
+  EXPECT_EQ(fileText("NO87WORD.TXT"), "word\r\n" + plain);
+  EXPECT_EQ(fileText("NO87WORD.TXT"), linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Word)));
+  // Code page 437 has e acute (82h) and the double line (CDh), not the euro sign.
+  EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ?\r\n" + plain);
+  EXPECT_EQ(fileText("NO87PAIR.TXT"), "x?y\r\n" + plain);
+  EXPECT_EQ(fileText("NO87NONE.TXT"), plain);
+  EXPECT_EQ(fileText("NO87LOW.TXT"), plain);
+}
+
+TEST_F(WineSession, CtrlCRaisedDuringTheRunChangesNothing) {
+  // A program without a control handler, held the same way, is ended by the same event.
+  const std::string victim = fileText("VICTIM.RES");
+  ASSERT_NE(victim.find("held=1 ctrlc=1"), std::string::npos) << victim;
+  EXPECT_NE(victim.find("ended=1"), std::string::npos) << victim;
+  EXPECT_LT(fileText("VICTIM.TXT").size(), kVictimWrites);
+
+  const std::string run = fileText("CTRLC.RES");
+  ASSERT_NE(run.find("held=1 ctrlc=1"), std::string::npos) << run;
+  EXPECT_NE(run.find("ended=0"), std::string::npos) << run;
+  EXPECT_EQ(run.substr(0, 7), "exit=0 ") << run;
+  EXPECT_EQ(fileText("CTRLC.TXT"), expectedRedirectedOutput(kCtrlCTime));
+}
+
+// Wine raises no Ctrl-Break (the console refuses it) and no closing of the window: these are
+// asked of the handler itself.
+TEST_F(WineSession, HandlerTakesCtrlCAndCtrlBreakAndLeavesTheOtherEvents) {
+  EXPECT_EQ(fileText("HANDLER.TXT"), "0 1\n1 1\n2 0\n5 0\n6 0\n");
+}
+
+// Every screen scene: the console is what the core's screen model draws on the console found,
+// and the run ends with status 0.
+class ScreenScenes : public WineSession, public ::testing::WithParamInterface<ScreenScene> {};
+
+// What the NO87 echo leaves on the console before the run: the value, less its leading spaces,
+// from the cursor on in the console's own colours, and the cursor at the start of the next row.
+void echoOnto(ConsoleRecord& console, std::u16string_view text) {
+  int column = console.cursorColumn;
+  for (const char16_t character : text) {
+    console.cell(console.cursorRow, column++) =
+        ConsoleRecord::Cell{character, static_cast<std::uint16_t>(console.textAttribute)};
+  }
+  console.cursorColumn = 0;
+  ++console.cursorRow;
+}
+
+TEST_P(ScreenScenes, ConsoleIsWhatTheRunDrawsOnTheConsoleFound) {
+  const ScreenScene& scene = GetParam();
+  const std::string name(scene.name);
+  ConsoleRecord before = recordAt(name + "0.BIN");
+  const ConsoleRecord after = recordAt(name + "1.BIN");
+  ASSERT_FALSE(before.cells.empty());
+  EXPECT_EQ(fileText(name + ".LVL"), "0\r\n");
+  if (!scene.no87.empty()) echoOnto(before, u"caf\u00E9 \u2550 \u20AC");
+
+  ConsoleGrid grid(before);
+  Screen screen(grid);
+  FakeSystem system;
+  system.console = true;
+  FixedClock clock(scene.time);
+  CallLog log;
+  FakeConsole echo(log);
+  runProgram(system, clock, ConsoleOutput{screen, echo});
+  ASSERT_EQ(system.outputBytes, "");
+  const ConsoleRecord& expected = grid.console();
+
+  EXPECT_EQ(after.bufferColumns, expected.bufferColumns);
+  EXPECT_EQ(after.bufferRows, expected.bufferRows);
+  EXPECT_EQ(after.windowTop, expected.windowTop);
+  EXPECT_EQ(after.windowBottom, expected.windowBottom);
+  EXPECT_EQ(after.windowLeft, expected.windowLeft);
+  EXPECT_EQ(after.windowRight, expected.windowRight);
+  EXPECT_EQ(after.cursorRow, expected.cursorRow);
+  EXPECT_EQ(after.cursorColumn, expected.cursorColumn);
+  EXPECT_EQ(after.cursorSize, expected.cursorSize);
+  EXPECT_EQ(after.cursorVisible, expected.cursorVisible);
+  ASSERT_EQ(after.cells.size(), expected.cells.size());
+  for (int row = 0; row < after.bufferRows; ++row) {
+    for (int column = 0; column < after.bufferColumns; ++column) {
+      const ConsoleRecord::Cell& got = after.cell(row, column);
+      const ConsoleRecord::Cell& want = expected.cell(row, column);
+      ASSERT_TRUE(got == want) << "buffer row " << row << " column " << column
+                               << "\n  quipfolio.exe: " << after.rowText(row)
+                               << "\n  expected:      " << expected.rowText(row);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, ScreenScenes, ::testing::ValuesIn(kScreenScenes),
+                         [](const auto& scene) { return std::string(scene.param.name); });
+
+// The scenes again, checked against the rules directly, not through the model.
+TEST_F(WineSession, FromTheTopTheRuleFillsRowThreeInDoubleLinesAndUnreachedCellsKeepTheirText) {
+  const ConsoleRecord after = recordAt("TOP1.BIN");
+  EXPECT_TRUE(rowIsFill(after, 0, 0)) << "the empty first line stores nothing";
+  expectRowStartsWith(after, 2, u"Quipfolio (3)");
+  EXPECT_EQ(after.cell(1, 13), (ConsoleRecord::Cell{u'B', kFillAttribute}));
+  expectRowStartsWith(after, 3, std::u16string(80, u'\u2550'));
+  EXPECT_TRUE(rowIsFill(after, 3, 3));
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_TRUE(after.cursorVisible);
+  EXPECT_TRUE(rowIsFill(after, 24, 24));
+}
+
+TEST_F(WineSession, LastRowStartLeavesTheLastRowAlone) {
+  const ConsoleRecord after = recordAt("LASTROW1.BIN");
+  EXPECT_TRUE(rowIsFill(after, 24, 24));
+  EXPECT_EQ(after.cursorRow, 23);
+  expectRowStartsWith(after, 24, std::u16string(80, u' '));
+}
+
+TEST_F(WineSession, NarrowWindowTakesTheRuleOnTwoRows) {
+  const ConsoleRecord after = recordAt("NARROW1.BIN");
+  ASSERT_EQ(after.windowRight, 39);
+  expectRowStartsWith(after, 3, std::u16string(40, u'\u2550'));
+  expectRowStartsWith(after, 4, std::u16string(40, u'\u2550'));
+  EXPECT_TRUE(rowIsFill(after, 4, 4));
+}
+
+TEST_F(WineSession, ScrolledWindowIsDrawnWhereItStandsInTheBuffer) {
+  const ConsoleRecord after = recordAt("SCROLLED1.BIN");
+  ASSERT_EQ(after.windowTop, 100);
+  for (int row = 0; row < 100; ++row) EXPECT_TRUE(rowIsFill(after, row, row)) << "row " << row;
+  for (int row = 125; row < 300; ++row) EXPECT_TRUE(rowIsFill(after, row, row)) << "row " << row;
+  EXPECT_TRUE(rowIsFill(after, 124, 124));
+}
+
+TEST_F(WineSession, CursorSizeIsKeptOrMadeOneLineWhenItWasHidden) {
+  for (const auto& [name, size] :
+       {std::pair{"BIGCURS1.BIN", 100}, std::pair{"HIDDEN1.BIN", 25}, std::pair{"TOP1.BIN", 25}}) {
+    SCOPED_TRACE(name);
+    const ConsoleRecord after = recordAt(name);
+    EXPECT_EQ(after.cursorSize, size);
+    EXPECT_TRUE(after.cursorVisible);
+  }
+}
+
+TEST_F(WineSession, No87ValueOnTheConsoleIsShownAsTextBeforeTheRun) {
+  // Started at row 2: the value there, the empty first line ends row 3, the banner is on row 4.
+  const ConsoleRecord after = recordAt("ECHO1.BIN");
+  EXPECT_TRUE(after.rowText(1).starts_with("caf\u00E9 \u2550 \u20AC")) << after.rowText(1);
+  EXPECT_TRUE(rowIsFill(after, 2, 2));
+  expectRowStartsWith(after, 4, u"Quipfolio (3)");
+}
+
+}  // namespace
