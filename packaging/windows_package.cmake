@@ -2,7 +2,7 @@
 # and installed beside the FreeDOS package.
 if(TARGET quip_exe)
   set(script ${CMAKE_CURRENT_LIST_DIR}/windows_zip.cmake)
-  set(readme ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt)
+  set(readme ${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt)
   set(copyright ${CMAKE_CURRENT_LIST_DIR}/copyright)
   add_custom_command(
     OUTPUT ${QUIP_WINDOWS_ZIP_FILE}

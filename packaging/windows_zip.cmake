@@ -1,6 +1,6 @@
 # Writes the Windows zip: one folder holding quipfolio.exe and, as Windows text (CR LF), the
 # README for Windows and the licence.
-#   cmake -DPROGRAM=<quipfolio.exe> -DREADME=<README-windows.txt> -DCOPYRIGHT=<file>
+#   cmake -DPROGRAM=<quipfolio.exe> -DREADME=<windows_readme.txt> -DCOPYRIGHT=<file>
 #         -DFOLDER=<folder name> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<zip>
 #         -P windows_zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
