@@ -23,6 +23,17 @@ make_scratch() {
   trap 'rm -rf "$scratch"' EXIT
 }
 
+# DOS and Windows text: every line, the last included, ends in CR LF, and no CR stands anywhere
+# else.
+check_crlf_text() {
+  local file=$1
+  [ -s "$file" ] || fail "$file is empty"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end in CR LF"
+  ! LC_ALL=C grep -qv $'\r$' "$file" || fail "$file has a line without CR LF"
+  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$(tr -cd '\n' <"$file" | wc -c)" ] ||
+    fail "$file has a CR that ends no line"
+}
+
 # The program's redirected output starts with the same 101 bytes in every run: CR LF, the
 # banner, CR LF, 80 bytes 0xCD, CR LF, CR LF.
 expected_header() {

@@ -15,16 +15,6 @@ require_tool iconv libc-bin
 require_tool "${dosbox:-dosbox}" dosbox
 make_scratch
 
-# DOS text: every line, the last included, ends in CR LF, and no CR stands anywhere else.
-check_dos_text() {
-  local file=$1
-  [ -s "$file" ] || fail "$file is empty"
-  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end in CR LF"
-  ! LC_ALL=C grep -qv $'\r$' "$file" || fail "$file has a line without CR LF"
-  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$(tr -cd '\n' <"$file" | wc -c)" ] ||
-    fail "$file has a CR that ends no line"
-}
-
 names=$(cmake -E tar tf "$zip") || fail "cannot list $zip"
 while read -r name; do
   IFS=/ read -ra parts <<<"${name%/}"
@@ -43,7 +33,7 @@ mkdir "$drive"
 cmp -s "$built_program" "$drive/BIN/QUIP.COM" || fail "BIN/QUIP.COM is not the QUIP.COM the build made"
 
 lsm=$drive/APPINFO/QUIP.LSM
-check_dos_text "$lsm"
+check_crlf_text "$lsm"
 [ "$(head -1 "$lsm")" = $'Begin3\r' ] || fail "QUIP.LSM does not begin with Begin3"
 [ "$(tail -1 "$lsm")" = $'End\r' ] || fail "QUIP.LSM does not end with End"
 lsm_field() { sed -n "s/^$1: *\(.*[^ ]\) *\r\$/\1/p" "$lsm"; }
@@ -58,7 +48,7 @@ done
 
 # The README is the one written for DOS, in code page 437 (the character set DOS shows) with
 # CR LF ends, in lines that TYPE shows whole on an 80-column screen.
-check_dos_text "$drive/DOC/QUIP/README.TXT"
+check_crlf_text "$drive/DOC/QUIP/README.TXT"
 tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | iconv -f CP437 -t UTF-8 >"$scratch/readme.utf8"
 cmp -s "$readme" "$scratch/readme.utf8" ||
   fail "DOC/QUIP/README.TXT is not $readme: $(diff "$readme" "$scratch/readme.utf8" | head -5)"
@@ -67,7 +57,7 @@ wide=$(tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | awk 'length($0) > 79 { print N
 for topic in 'QUIP > ' NO87 ERRORLEVEL 80386 KB; do
   grep -qF "$topic" "$scratch/readme.utf8" || fail "README.TXT says nothing of $topic"
 done
-check_dos_text "$drive/DOC/QUIP/LICENSE.TXT"
+check_crlf_text "$drive/DOC/QUIP/LICENSE.TXT"
 grep -q '^Copyright [0-9]' "$drive/DOC/QUIP/LICENSE.TXT" || fail "LICENSE.TXT names no copyright"
 grep -q '^Permission is hereby granted' "$drive/DOC/QUIP/LICENSE.TXT" ||
   fail "LICENSE.TXT does not hold the licence's text"

@@ -16,16 +16,6 @@ require_tool "${objdump:-x86_64-w64-mingw32-objdump}" binutils-mingw-w64-x86-64
 require_tool "${wine:-wine}" wine64
 make_scratch
 
-# Windows text: every line, the last included, ends in CR LF, and no CR stands anywhere else.
-check_windows_text() {
-  local file=$1
-  [ -s "$file" ] || fail "$file is empty"
-  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$file does not end in CR LF"
-  ! LC_ALL=C grep -qv $'\r$' "$file" || fail "$file has a line without CR LF"
-  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$(tr -cd '\n' <"$file" | wc -c)" ] ||
-    fail "$file has a CR that ends no line"
-}
-
 folder=quipfolio-$version-windows
 files=$(cmake -E tar tf "$zip" | grep -v '/$' | sort) || fail "cannot list $zip"
 expected=$(printf '%s\n' "$folder/LICENSE.txt" "$folder/README.txt" "$folder/quipfolio.exe")
@@ -47,9 +37,9 @@ while read -r dll; do
   esac
 done <<<"$imports"
 
-check_windows_text "$unpacked/README.txt"
+check_crlf_text "$unpacked/README.txt"
 cmp -s "$readme" <(tr -d '\r' <"$unpacked/README.txt") || fail "README.txt is not $readme"
-check_windows_text "$unpacked/LICENSE.txt"
+check_crlf_text "$unpacked/LICENSE.txt"
 grep -q '^Copyright [0-9]' "$unpacked/LICENSE.txt" || fail "LICENSE.txt names no copyright"
 grep -q '^Permission is hereby granted' "$unpacked/LICENSE.txt" ||
   fail "LICENSE.txt does not hold the licence's text"
