@@ -111,7 +111,7 @@ void DosSystem::takeOverInterrupts() {
   saved.overflow = dos::interruptVector(dos::kOverflowInterrupt);
   saved.criticalError = dos::interruptVector(dos::kCriticalErrorInterrupt);
   saved.interruptsTaken = true;
-  criticalErrorReply = criticalErrorAnswer(dosVersion());
+  criticalErrorReply = criticalErrorReply_;
   // The system puts INT 23h back from the program segment prefix when the process ends.
   dos::setInterruptVector(dos::kCtrlCInterrupt, handlerAddress(ctrlCHandler));
   dos::setInterruptVector(dos::kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
