@@ -15,9 +15,9 @@ class System {
   virtual void writeOutputByte(char byte) = 0;
 
   // From takeOverInterrupts to the end of the process, Ctrl-C and Ctrl-Break do nothing.
-  // restoreInterrupts, as the run ends, puts back only what outlives the process (MS-DOS's break
-  // checking and the vectors the system does not restore itself): one that comes after it still
-  // changes nothing, on every system.
+  // restoreInterrupts, as the run ends, puts back what the run changed that would otherwise outlive
+  // it (MS-DOS's break checking and the vectors taken over); where nothing would, it has nothing
+  // to do. A Ctrl-C or Ctrl-Break that comes after it still changes nothing, on every system.
   virtual void takeOverInterrupts() = 0;
   virtual void restoreInterrupts() = 0;
 

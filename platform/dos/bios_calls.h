@@ -153,6 +153,21 @@ inline void callDos(Registers& registers) {
                : "si", "di", "cc", "memory");
 }
 
+// MS-DOS's Ctrl-Break checking (BREAK), through function 33h: 0 off, 1 on.
+inline std::uint8_t breakChecking() {
+  Registers registers;
+  registers.ax = functionAx(kBreakChecking, kGetBreakChecking);
+  callDos(registers);
+  return static_cast<std::uint8_t>(registers.dx & 0xFF);
+}
+
+inline void setBreakChecking(std::uint8_t state) {
+  Registers registers;
+  registers.ax = functionAx(kBreakChecking, kSetBreakChecking);
+  registers.dx = state;
+  callDos(registers);
+}
+
 // Some old video BIOSes lose BP and SI/DI across calls; all of them are saved here.
 inline void callVideoBios(Registers& registers) {
   asm volatile("pushl %%ebp\n\tint %[video]\n\tpopl %%ebp"

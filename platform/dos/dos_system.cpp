@@ -46,10 +46,7 @@ void putBackInterrupts() {
 
 void putBackBreakChecking() {
   if (!saved.breakCheckingSaved) return;
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
-  registers.dx = saved.breakChecking;
-  dos::callDos(registers);
+  dos::setBreakChecking(saved.breakChecking);
   saved.breakCheckingSaved = false;
 }
 
@@ -111,7 +108,7 @@ void DosSystem::takeOverInterrupts() {
   saved.overflow = dos::interruptVector(dos::kOverflowInterrupt);
   saved.criticalError = dos::interruptVector(dos::kCriticalErrorInterrupt);
   saved.interruptsTaken = true;
-  criticalErrorReply = criticalErrorAnswer(dosVersion());
+  criticalErrorReply = criticalErrorReply_;
   // The system puts INT 23h back from the program segment prefix when the process ends.
   dos::setInterruptVector(dos::kCtrlCInterrupt, handlerAddress(ctrlCHandler));
   dos::setInterruptVector(dos::kDivideErrorInterrupt, handlerAddress(divideErrorHandler));
@@ -120,14 +117,9 @@ void DosSystem::takeOverInterrupts() {
   // the program with its vectors still taken and BREAK off.
   dos::setInterruptVector(dos::kCriticalErrorInterrupt, handlerAddress(criticalErrorHandler));
 
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
-  dos::callDos(registers);
-  saved.breakChecking = static_cast<std::uint8_t>(registers.dx & 0xFF);
+  saved.breakChecking = dos::breakChecking();
   saved.breakCheckingSaved = true;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
-  registers.dx = 0;
-  dos::callDos(registers);
+  dos::setBreakChecking(0);
 }
 
 void DosSystem::restoreInterrupts() {

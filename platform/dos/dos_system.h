@@ -9,6 +9,9 @@
 // The run's system services on MS-DOS, through INT 21h.
 class DosSystem final : public System {
  public:
+  // The version start-up read: it decides what a critical error is answered with.
+  explicit DosSystem(SystemVersion version) : criticalErrorReply_(criticalErrorAnswer(version)) {}
+
   // Read where the environment lies, in a segment of its own.
   bool nextEnvironmentEntry() override;
   char nextEnvironmentByte() override;
@@ -23,6 +26,7 @@ class DosSystem final : public System {
   bool environmentStarted_ = false;
   std::uint16_t environmentSegment_ = 0;  // 0 once the last entry has been passed
   std::uint16_t environmentOffset_ = 0;
+  std::uint8_t criticalErrorReply_;
 };
 
 // The system's version, before anything else is asked of it.

@@ -19,7 +19,8 @@ extern "C" [[noreturn]] void dosProgramStart() {
     (*constructor)();
   }
 
-  switch (versionVerdict(dosVersion())) {
+  const SystemVersion version = dosVersion();
+  switch (versionVerdict(version)) {
     case VersionVerdict::kReturnAtOnce:
       dos::returnToSystem();
     case VersionVerdict::kRefused:
@@ -29,7 +30,7 @@ extern "C" [[noreturn]] void dosProgramStart() {
       break;
   }
 
-  DosSystem system;
+  DosSystem system(version);
   DosClock clock;
   VideoDisplay display;
   const PcScreenPolicy policy(display);

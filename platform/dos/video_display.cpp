@@ -64,24 +64,18 @@ CursorShape shapeOf(std::uint16_t registerPair) {
 DisplayState VideoDisplay::readState() {
   const ModeAndPage active = readModeAndPage();
   const CursorPlace cursor = readCursor(active.page);
-  cursorShape_ = shapeOf(cursor.shape);
+  const bool monochromeDisplay =
+      (dos::equipmentWord() & kMonochromeDisplayBits) == kMonochromeDisplayBits;
+  found_.textMode = isTextMode(active.mode);
+  found_.monochrome = monochromeDisplay || active.mode == dos::kMonochromeTextMode ||
+                      active.mode == dos::kMonochromeGraphicsMode;
+  found_.cursorShape = shapeOf(cursor.shape);
+  cursorShape_ = found_.cursorShape;
   DisplayState state{};
   state.columns = active.columns;
   state.rows = dos::currentTextScreen().rows;
   state.cursorRow = static_cast<std::uint16_t>((cursor.position >> 8) + 1);
   state.cursorColumn = static_cast<std::uint16_t>((cursor.position & 0xFF) + 1);
-  return state;
-}
-
-PcDisplayState VideoDisplay::readPcState() {
-  const ModeAndPage active = readModeAndPage();
-  const bool monochromeDisplay =
-      (dos::equipmentWord() & kMonochromeDisplayBits) == kMonochromeDisplayBits;
-  PcDisplayState state{};
-  state.textMode = isTextMode(active.mode);
-  state.monochrome = monochromeDisplay || active.mode == dos::kMonochromeTextMode ||
-                     active.mode == dos::kMonochromeGraphicsMode;
-  state.cursorShape = shapeOf(readCursor(active.page).shape);
   return state;
 }
 

@@ -15,10 +15,12 @@ class VideoDisplay final : public PcDisplay {
   void showCursor(std::uint16_t row, std::uint16_t column) override;
   void flush() override {}
 
-  PcDisplayState readPcState() override;
+  // What readState found: the BIOS is asked once, before any switch.
+  PcDisplayState readPcState() override { return found_; }
   void switchMode(TextMode mode) override;
   void keepCursorShape(CursorShape shape) override { cursorShape_ = shape; }
 
  private:
-  CursorShape cursorShape_{};  // read with the state
+  PcDisplayState found_{};     // read with the state
+  CursorShape cursorShape_{};  // the shape showCursor gives
 };

@@ -2,11 +2,23 @@
 
 // The record that CRITERR.COM writes and the host reads, laid out alike by both compilers (see
 // probe_record.h): what a run of a program answered to the critical errors raised during its
-// writes, and the whole interrupt vector table and BREAK before and after it.
+// writes, and the whole interrupt vector table and BREAK before and after it. Also the codes of a
+// critical error that CRITERR raises with and the host's scenes expect.
 
 #include <cstdint>
 
 #include "tests/dos/probe_record.h"
+
+// AH of a critical error on a character device during a write: 80h a character device (error
+// code in DI), 01h a write, and what the handler may answer: 20h ignore, 10h retry, 08h fail.
+inline constexpr std::uint8_t kDeviceWriteError = 0x81;
+inline constexpr std::uint8_t kIgnoreAllowed = 0x20;
+inline constexpr std::uint8_t kRetryAllowed = 0x10;
+inline constexpr std::uint8_t kFailAllowed = 0x08;
+// The handler's answers in AL that the hook acts on. Written out here, not taken from the
+// program, so that the scenes check the program's answers.
+inline constexpr std::uint8_t kAnswerIgnore = 0;
+inline constexpr std::uint8_t kAnswerFail = 3;
 
 // The writes to standard output that raise a critical error, from the run's first on.
 inline constexpr std::uint8_t kCriticalErrorWrites = 3;

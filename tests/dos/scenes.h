@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tests/dos/critical_error_record.h"
 #include "tests/support/worked_draws.h"
 
 struct FixedTime {
@@ -124,15 +125,6 @@ struct CriticalErrorScene {
   std::uint8_t answer;
   FixedTime time;
 };
-
-// AH of a critical error on a character device during a write: 80h a character device (error
-// code in DI), 01h a write, and what the handler may answer: 20h ignore, 10h retry, 08h fail.
-inline constexpr std::uint8_t kDeviceWriteError = 0x81;
-inline constexpr std::uint8_t kIgnoreAllowed = 0x20;
-inline constexpr std::uint8_t kRetryAllowed = 0x10;
-inline constexpr std::uint8_t kFailAllowed = 0x08;
-inline constexpr std::uint8_t kAnswerIgnore = 0;
-inline constexpr std::uint8_t kAnswerFail = 3;
 
 inline constexpr std::array kCriticalErrorScenes{
     CriticalErrorScene{"CEFAIL",

@@ -34,6 +34,16 @@ check_crlf_text() {
     fail "$file has a CR that ends no line"
 }
 
+# The licence as shipped beside a DOS or Windows program: CR LF text holding the copyright line
+# and the licence's own words.
+check_licence_text() {
+  local file=$1 name
+  name=$(basename "$file")
+  check_crlf_text "$file"
+  grep -q '^Copyright [0-9]' "$file" || fail "$name names no copyright"
+  grep -q '^Permission is hereby granted' "$file" || fail "$name does not hold the licence's text"
+}
+
 # The program's redirected output starts with the same 101 bytes in every run: CR LF, the
 # banner, CR LF, 80 bytes 0xCD, CR LF, CR LF.
 expected_header() {

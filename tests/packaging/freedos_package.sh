@@ -57,10 +57,7 @@ wide=$(tr -d '\r' <"$drive/DOC/QUIP/README.TXT" | awk 'length($0) > 79 { print N
 for topic in 'QUIP > ' NO87 ERRORLEVEL 80386 KB; do
   grep -qF "$topic" "$scratch/readme.utf8" || fail "README.TXT says nothing of $topic"
 done
-check_crlf_text "$drive/DOC/QUIP/LICENSE.TXT"
-grep -q '^Copyright [0-9]' "$drive/DOC/QUIP/LICENSE.TXT" || fail "LICENSE.TXT names no copyright"
-grep -q '^Permission is hereby granted' "$drive/DOC/QUIP/LICENSE.TXT" ||
-  fail "LICENSE.TXT does not hold the licence's text"
+check_licence_text "$drive/DOC/QUIP/LICENSE.TXT"
 
 # DOSBox, headless, with its settings kept in the scratch folder; it always exits with 0, so the
 # batch file leaves a marker when it has run to its end.

@@ -39,10 +39,7 @@ done <<<"$imports"
 
 check_crlf_text "$unpacked/README.txt"
 cmp -s "$readme" <(tr -d '\r' <"$unpacked/README.txt") || fail "README.txt is not $readme"
-check_crlf_text "$unpacked/LICENSE.txt"
-grep -q '^Copyright [0-9]' "$unpacked/LICENSE.txt" || fail "LICENSE.txt names no copyright"
-grep -q '^Permission is hereby granted' "$unpacked/LICENSE.txt" ||
-  fail "LICENSE.txt does not hold the licence's text"
+check_licence_text "$unpacked/LICENSE.txt"
 
 # Under wine, headless, in the prefix the wine session made.
 [ -f "$prefix/system.reg" ] || fail "no wine prefix at $prefix (the CTest test wine_session makes it)"

@@ -12,20 +12,6 @@ namespace {
 
 constexpr std::uint8_t kNotRun = 1;
 
-std::uint8_t breakChecking() {
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
-  dos::callDos(registers);
-  return static_cast<std::uint8_t>(registers.dx & 0xFF);
-}
-
-void setBreakChecking(std::uint8_t state) {
-  dos::Registers registers;
-  registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
-  registers.dx = state;
-  dos::callDos(registers);
-}
-
 // Read from the table itself, not through the system.
 StoredFarPointer vectorAt(int number) {
   const auto offset = dos::vectorTableOffset(static_cast<std::uint8_t>(number));
@@ -57,23 +43,23 @@ extern "C" [[noreturn]] void dosProgramStart() {
     dos::endProcess(kNotRun);
   }
 
-  const std::uint8_t breakWas = breakChecking();
-  setBreakChecking(1);
+  const std::uint8_t breakWas = dos::breakChecking();
+  dos::setBreakChecking(1);
   const dos::FarAddress systemHandler = dos::interruptVector(dos::kDosInterrupt);
   nextDosHandler[0] = systemHandler.offset;
   nextDosHandler[1] = systemHandler.segment;
   const auto hook = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(criticalErrorHook));
   dos::setInterruptVector(dos::kDosInterrupt, dos::FarAddress{dos::codeSegment(), hook});
 
-  record.breakBefore = breakChecking();
+  record.breakBefore = dos::breakChecking();
   record.handlerBefore = vectorAt(dos::kCriticalErrorInterrupt);
   copyVectorTable(record.vectorsBefore);
   record.ran = tool::execute(path) ? 1 : 0;
   copyVectorTable(record.vectorsAfter);
-  record.breakAfter = breakChecking();
+  record.breakAfter = dos::breakChecking();
 
   dos::setInterruptVector(dos::kDosInterrupt, systemHandler);
-  setBreakChecking(breakWas);
+  dos::setBreakChecking(breakWas);
   if (record.ran) record.exitCode = tool::returnCode();
   record.raised = raisedErrors;
   for (std::uint8_t i = 0; i < kCriticalErrorWrites; ++i) record.answers[i] = errorAnswers[i];

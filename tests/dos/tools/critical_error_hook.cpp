@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::uint16_t kWriteFault = 0x0A;
 constexpr std::uint16_t kFailedOnCriticalError = 0x53;
-constexpr std::uint8_t kFail = 3;
-constexpr std::uint8_t kIgnore = 0;
 constexpr std::uint8_t kCarryFlag = 0x01;
 constexpr std::uint8_t kFlagsAboveBp = 6;  // BP, then the caller's IP, CS and FLAGS
 
@@ -107,7 +105,7 @@ constexpr std::uint8_t kFlagsAboveBp = 6;  // BP, then the caller's IP, CS and F
         [writes] "i"(kCriticalErrorWrites),
         [vector] "i"(dos::vectorTableOffset(dos::kCriticalErrorInterrupt)),
         [writeFault] "i"(kWriteFault), [criticalError] "i"(dos::kCriticalErrorInterrupt),
-        [fail] "i"(kFail), [ignore] "i"(kIgnore), [failed] "i"(kFailedOnCriticalError),
+        [fail] "i"(kAnswerFail), [ignore] "i"(kAnswerIgnore), [failed] "i"(kFailedOnCriticalError),
         [carry] "i"(kCarryFlag), [noCarry] "i"(static_cast<std::uint8_t>(~kCarryFlag)),
         [flags] "i"(kFlagsAboveBp));
 }

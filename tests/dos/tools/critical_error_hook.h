@@ -3,8 +3,8 @@
 // An INT 21h handler for CRITERR.COM: the first writes to standard output (function 40h, handle
 // 1) each raise a critical error through the installed INT 24h vector, as a printer that is off
 // would, with AH = criticalErrorFlags, DI = 0Ah (write fault) and BP:SI a character device's
-// header. The answer decides the write: 3 (fail) fails it with error 53h, 0 (ignore) reports it
-// written; any other answer lets it through. Every other call goes on to the previous handler.
+// header. The answer decides the write: kAnswerFail fails it with error 53h, kAnswerIgnore reports
+// it written; any other answer lets it through. Every other call goes on to the previous handler.
 
 #include <cstdint>
 

@@ -41,10 +41,7 @@ extern "C" [[noreturn]] void dosProgramStart() {
   header.cursorStart = static_cast<std::uint8_t>(cursor.cx >> 8);
   header.cursorEnd = static_cast<std::uint8_t>(cursor.cx & 0xFF);
 
-  dos::Registers breakState;
-  breakState.ax = dos::functionAx(dos::kBreakChecking, dos::kGetBreakChecking);
-  dos::callDos(breakState);
-  header.breakChecking = static_cast<std::uint8_t>(breakState.dx & 0xFF);
+  header.breakChecking = dos::breakChecking();
 
   header.divideErrorVector = storedVector(dos::kDivideErrorInterrupt);
   header.overflowVector = storedVector(dos::kOverflowInterrupt);

@@ -77,10 +77,7 @@ extern "C" [[noreturn]] void dosProgramStart() {
       callVideo(dos::functionAx(dos::kSetCursorShape), 0,
                 static_cast<std::uint16_t>((start << 8) | end));
     } else if (command == "b") {
-      dos::Registers registers;
-      registers.ax = dos::functionAx(dos::kBreakChecking, dos::kSetBreakChecking);
-      registers.dx = tool::parseNumber(arguments.next(), 10) & 1;
-      dos::callDos(registers);
+      dos::setBreakChecking(static_cast<std::uint8_t>(tool::parseNumber(arguments.next(), 10) & 1));
     } else {
       dos::endProcess(1);
     }
