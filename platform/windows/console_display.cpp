@@ -4,12 +4,7 @@
 
 namespace {
 
-constexpr WORD kNormalColours = 0x07;  // light grey on black
 constexpr std::size_t kCellsPerWrite = 128;
-
-bool isConsoleCursorSize(DWORD size) {
-  return size >= 1 && size <= 100;
-}
 
 // From 1 to `count`: a cursor outside the window is taken at its nearest edge.
 std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
@@ -53,7 +48,7 @@ void ConsoleDisplay::storeCells(std::uint16_t row, std::uint16_t column,
     const COORD at = cellAt(row, column);
     DWORD done = 0;
     WriteConsoleOutputCharacterW(output_, glyphs, static_cast<DWORD>(count), at, &done);
-    FillConsoleOutputAttribute(output_, kNormalColours, static_cast<DWORD>(count), at, &done);
+    FillConsoleOutputAttribute(output_, kNormalAttribute, static_cast<DWORD>(count), at, &done);
     characters.remove_prefix(count);
     column = static_cast<std::uint16_t>(column + count);
   }
@@ -62,7 +57,7 @@ void ConsoleDisplay::storeCells(std::uint16_t row, std::uint16_t column,
 void ConsoleDisplay::scrollWindowUp(std::uint16_t lastRow) {
   const SMALL_RECT rows{window_.Left, window_.Top, window_.Right,
                         static_cast<SHORT>(window_.Top + lastRow - 1)};
-  const CHAR_INFO blank{{L' '}, kNormalColours};
+  const CHAR_INFO blank{{L' '}, kNormalAttribute};
   if (lastRow > 1) {
     // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank.
     SMALL_RECT moved = rows;
@@ -74,20 +69,17 @@ void ConsoleDisplay::scrollWindowUp(std::uint16_t lastRow) {
   const auto width = static_cast<DWORD>(rows.Right - rows.Left + 1);
   DWORD done = 0;
   FillConsoleOutputCharacterW(output_, L' ', width, start, &done);
-  FillConsoleOutputAttribute(output_, kNormalColours, width, start, &done);
+  FillConsoleOutputAttribute(output_, kNormalAttribute, width, start, &done);
 }
 
 void ConsoleDisplay::hideCursor() {
-  // The size must be one the console takes even for a hidden cursor.
-  const DWORD size =
-      isConsoleCursorSize(foundCursor_.dwSize) ? foundCursor_.dwSize : kOneLineCursorSize;
-  const CONSOLE_CURSOR_INFO hidden{size, FALSE};
+  const CONSOLE_CURSOR_INFO hidden{consoleCursorSize(foundCursor_.dwSize), FALSE};
   SetConsoleCursorInfo(output_, &hidden);
 }
 
 void ConsoleDisplay::showCursor(std::uint16_t row, std::uint16_t column) {
   SetConsoleCursorPosition(output_, cellAt(row, column));
-  const bool keep = foundCursor_.bVisible && isConsoleCursorSize(foundCursor_.dwSize);
-  const CONSOLE_CURSOR_INFO shown{keep ? foundCursor_.dwSize : kOneLineCursorSize, TRUE};
+  const CONSOLE_CURSOR_INFO shown{
+      shownCursorSize(foundCursor_.bVisible != FALSE, foundCursor_.dwSize), TRUE};
   SetConsoleCursorInfo(output_, &shown);
 }

@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "console/display.h"
-
-// The cursor size a cursor found hidden, or with a size the console does not take, comes back
-// with: the console's own default, the "small" cursor, a line at the bottom of the cell.
-inline constexpr DWORD kOneLineCursorSize = 25;
+#include "platform/windows/console_cursor.h"
 
 // A Windows console screen buffer as a display. Its text window is the visible window
 // (srWindow), which may lie anywhere in a larger buffer; cells are written with their attribute

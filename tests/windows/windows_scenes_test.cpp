@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_flow.h"
+#include "console/display.h"
 #include "console/screen.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
@@ -30,8 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.EXE's fill
-constexpr std::uint16_t kNormalColours = 0x07;
-constexpr std::size_t kVictimWrites = 4096;  // CTRLC.EXE --write
+constexpr std::size_t kVictimWrites = 4096;     // CTRLC.EXE --write
 
 std::string expectedRedirectedOutput(TimeOfDay time) {
   FixedClock clock(time);
@@ -78,7 +78,7 @@ void expectRowStartsWith(const ConsoleRecord& record, int row, std::u16string_vi
     EXPECT_EQ(static_cast<unsigned>(cell.character), static_cast<unsigned>(text[i]))
         << "row " << row << " column " << i + 1 << ": "
         << record.rowText(record.windowTop + row - 1);
-    EXPECT_EQ(cell.attribute, kNormalColours) << "row " << row << " column " << i + 1;
+    EXPECT_EQ(cell.attribute, kNormalAttribute) << "row " << row << " column " << i + 1;
   }
 }
 
