@@ -41,8 +41,10 @@ inline constexpr std::array kRedirectedScenes{
 };
 
 // NO87 set before a redirected run at kNo87Time: an ASCII value, one with characters beyond
-// ASCII (code page 437 has two of them and lacks the euro sign), one with a character beyond the
-// 16-bit range (two UTF-16 units, one character), one of spaces only, and the name in lower case.
+// ASCII (code page 437 has two of them; it lacks the euro sign, the left quotation mark and A with
+// a macron, which must not become a look-alike such as a backquote or A), one with a character
+// beyond the 16-bit range (two UTF-16 units, one character), one of spaces only, and the name in
+// lower case.
 // The session takes each value from an environment variable of its own, as the batch file cannot
 // hold every character.
 inline constexpr TimeOfDay kNo87Time{9, 8, 7, 6};
@@ -52,7 +54,7 @@ struct No87Scene {
   std::string_view value;      // in UTF-8
 };
 inline constexpr std::string_view kNo87Word = "   word";
-inline constexpr std::string_view kNo87Text = "  caf\u00E9 \u2550 \u20AC";
+inline constexpr std::string_view kNo87Text = "  caf\u00E9 \u2550 \u20AC \u2018\u0100";
 inline constexpr std::array kNo87Scenes{
     No87Scene{"NO87WORD", "NO87", kNo87Word},      No87Scene{"NO87TEXT", "NO87", kNo87Text},
     No87Scene{"NO87PAIR", "NO87", "x\U0001F600y"}, No87Scene{"NO87NONE", "NO87", "   "},

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.EXE's fill
 constexpr std::size_t kVictimWrites = 4096;     // CTRLC.EXE --write
+// kNo87Text as the console shows it: less its leading spaces, every character as itself.
+constexpr std::u16string_view kNo87TextShown = u"caf\u00E9 \u2550 \u20AC \u2018\u0100";
 
 std::string expectedRedirectedOutput(TimeOfDay time) {
   FixedClock clock(time);
@@ -119,8 +121,8 @@ TEST_F(WineSession, No87ValueIsWrittenInTheOemCodePageBeforeTheRun) {
   const std::string plain = expectedRedirectedOutput(kNo87Time);
   EXPECT_EQ(fileText("NO87WORD.TXT"), "word\r\n" + plain);
   EXPECT_EQ(fileText("NO87WORD.TXT"), linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Word)));
-  // Code page 437 has e acute (82h) and the double line (CDh), not the euro sign.
-  EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ?\r\n" + plain);
+  // Code page 437 has e acute (82h) and the double line (CDh), none of the others.
+  EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ? ??\r\n" + plain);
   EXPECT_EQ(fileText("NO87PAIR.TXT"), "x?y\r\n" + plain);
   EXPECT_EQ(fileText("NO87NONE.TXT"), plain);
   EXPECT_EQ(fileText("NO87LOW.TXT"), plain);
@@ -169,7 +171,7 @@ TEST_P(ScreenScenes, ConsoleIsWhatTheRunDrawsOnTheConsoleFound) {
   const ConsoleRecord after = recordAt(name + "1.BIN");
   ASSERT_FALSE(before.cells.empty());
   EXPECT_EQ(fileText(name + ".LVL"), "0\r\n");
-  if (!scene.no87.empty()) echoOnto(before, u"caf\u00E9 \u2550 \u20AC");
+  if (!scene.no87.empty()) echoOnto(before, kNo87TextShown);
 
   ConsoleGrid grid(before);
   Screen screen(grid);
@@ -256,7 +258,7 @@ TEST_F(WineSession, CursorSizeIsKeptOrMadeOneLineWhenItWasHidden) {
 TEST_F(WineSession, No87ValueOnTheConsoleIsShownAsTextBeforeTheRun) {
   // Started at row 2: the value there, the empty first line ends row 3, the banner is on row 4.
   const ConsoleRecord after = recordAt("ECHO1.BIN");
-  EXPECT_TRUE(after.rowText(1).starts_with("caf\u00E9 \u2550 \u20AC")) << after.rowText(1);
+  EXPECT_TRUE(after.rowText(1).starts_with(kNo87Text.substr(2))) << after.rowText(1);
   EXPECT_TRUE(rowIsFill(after, 2, 2));
   expectRowStartsWith(after, 4, u"Quipfolio (3)");
 }
