@@ -143,9 +143,11 @@ TEST_F(WineSession, CtrlCRaisedDuringTheRunChangesNothing) {
 }
 
 // Wine raises no Ctrl-Break (the console refuses it) and no closing of the window: these are
-// asked of the handler itself.
+// asked of the handler itself. A Ctrl-C after the run has given the interrupts back, as the
+// process ends, still changes nothing: neither the output nor the exit status.
 TEST_F(WineSession, HandlerTakesCtrlCAndCtrlBreakAndLeavesTheOtherEvents) {
-  EXPECT_EQ(fileText("HANDLER.TXT"), "0 1\n1 1\n2 0\n5 0\n6 0\n");
+  EXPECT_EQ(fileText("HANDLER.TXT"), "0 1\n1 1\n2 0\n5 0\n6 0\nafter the run: raised=1\n");
+  EXPECT_EQ(fileText("HANDLER.LVL"), "0\r\n");
 }
 
 // Every screen scene: the console is what the core's screen model draws on the console found,

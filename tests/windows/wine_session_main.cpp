@@ -73,6 +73,7 @@ std::vector<std::string> sessionLines() {
   lines.push_back("CTRLC.EXE CTRLC.TXT CTRLC.RES quipfolio.exe");
   lines.push_back("CTRLC.EXE VICTIM.TXT VICTIM.RES CTRLC.EXE --write");
   lines.push_back("HANDLER.EXE HANDLER.TXT");
+  lines.push_back(keepStatus("HANDLER"));
   return lines;
 }
 
