@@ -55,21 +55,14 @@ void ConsoleDisplay::storeCells(std::uint16_t row, std::uint16_t column,
 }
 
 void ConsoleDisplay::scrollWindowUp(std::uint16_t lastRow) {
+  // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank. The
+  // screen draws only on a window of two rows or more, so there always is a row 2.
   const SMALL_RECT rows{window_.Left, window_.Top, window_.Right,
                         static_cast<SHORT>(window_.Top + lastRow - 1)};
+  SMALL_RECT moved = rows;
+  moved.Top = static_cast<SHORT>(rows.Top + 1);
   const CHAR_INFO blank{{L' '}, kNormalAttribute};
-  if (lastRow > 1) {
-    // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank.
-    SMALL_RECT moved = rows;
-    moved.Top = static_cast<SHORT>(rows.Top + 1);
-    ScrollConsoleScreenBufferW(output_, &moved, &rows, COORD{rows.Left, rows.Top}, &blank);
-    return;
-  }
-  const COORD start{rows.Left, rows.Top};
-  const auto width = static_cast<DWORD>(rows.Right - rows.Left + 1);
-  DWORD done = 0;
-  FillConsoleOutputCharacterW(output_, L' ', width, start, &done);
-  FillConsoleOutputAttribute(output_, kNormalAttribute, width, start, &done);
+  ScrollConsoleScreenBufferW(output_, &moved, &rows, COORD{rows.Left, rows.Top}, &blank);
 }
 
 void ConsoleDisplay::hideCursor() {
