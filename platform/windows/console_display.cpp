@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::size_t kCellsPerWrite = 128;
 
-// From 1 to `count`: a cursor outside the window is taken at its nearest edge.
+// From 1 to `count`.
 std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
   const int place = position - first + 1;
   if (place < 1) return 1;
@@ -15,22 +15,22 @@ std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
 
 }  // namespace
 
-ConsoleDisplay::ConsoleDisplay() : output_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
-
-DisplayState ConsoleDisplay::readState() {
-  CONSOLE_SCREEN_BUFFER_INFO buffer;
-  if (!GetConsoleScreenBufferInfo(output_, &buffer)) return DisplayState{};
-  window_ = buffer.srWindow;
-  CONSOLE_CURSOR_INFO cursor;
-  if (GetConsoleCursorInfo(output_, &cursor)) foundCursor_ = cursor;
-  const auto columns = static_cast<std::uint16_t>(window_.Right - window_.Left + 1);
-  const auto rows = static_cast<std::uint16_t>(window_.Bottom - window_.Top + 1);
+DisplayState consoleWindowState(const CONSOLE_SCREEN_BUFFER_INFO& buffer) {
+  const SMALL_RECT& window = buffer.srWindow;
+  const auto columns = static_cast<std::uint16_t>(window.Right - window.Left + 1);
+  const auto rows = static_cast<std::uint16_t>(window.Bottom - window.Top + 1);
   DisplayState state{};
   state.columns = columns;
   state.rows = rows;
-  state.cursorRow = placeInWindow(buffer.dwCursorPosition.Y, window_.Top, rows);
-  state.cursorColumn = placeInWindow(buffer.dwCursorPosition.X, window_.Left, columns);
+  state.cursorRow = placeInWindow(buffer.dwCursorPosition.Y, window.Top, rows);
+  state.cursorColumn = placeInWindow(buffer.dwCursorPosition.X, window.Left, columns);
   return state;
+}
+
+DisplayState ConsoleDisplay::readState() {
+  CONSOLE_CURSOR_INFO cursor;
+  if (GetConsoleCursorInfo(output_, &cursor)) foundCursor_ = cursor;
+  return found_;
 }
 
 COORD ConsoleDisplay::cellAt(std::uint16_t row, std::uint16_t column) const {

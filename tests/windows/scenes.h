@@ -81,6 +81,9 @@ inline constexpr std::array kScreenScenes{
     ScreenScene{"BIGCURS", "b 80 25 w 0 25 f c 3 1 s 100 1", {10, 11, 12, 13}},
     ScreenScene{"HIDDEN", "b 80 25 w 0 25 f c 3 1 s 50 0", {14, 15, 16, 17}},
     ScreenScene{"ECHO", "b 80 25 w 0 25 f c 2 1 s 25 1", {18, 19, 20, 21}, kNo87Text},
+    // A window of two rows, too few to draw on: the run is written as text, in the console's own
+    // colours (white on blue, 1Fh, from here on).
+    ScreenScene{"SHORT", "b 80 25 w 0 2 f c 1 1 s 25 1 a 31", {16, 17, 18, 19}},
 };
 
 // quipfolio.exe, and then a program without a control handler, held on a pipe by CTRLC.EXE
