@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The screen's normal colours, as a PC text attribute: light grey on black.
+inline constexpr std::uint8_t kNormalAttribute = 0x07;
+
 // What the display shows when the run finds it.
 struct DisplayState {
   std::uint16_t columns;

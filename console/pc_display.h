@@ -4,9 +4,6 @@
 
 #include "console/display.h"
 
-// The PC text screen's normal colours: light grey on black.
-inline constexpr std::uint8_t kNormalAttribute = 0x07;
-
 struct CursorShape {
   std::uint8_t startLine;  // scan lines
   std::uint8_t endLine;

@@ -5,28 +5,21 @@
 #         -DOUTPUT=<QUIP.ZIP>
 #         -P freedos_package.cmake
 
-# DOS text: CR LF line ends, whatever the source had.
-function(write_dos_text path text)
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE "${path}" "${text}")
-endfunction()
-
 include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
 
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/APPINFO" "${STAGE}/BIN" "${STAGE}/DOC/QUIP")
 
 file(READ "${LSM}" lsm)
-write_dos_text("${STAGE}/APPINFO/QUIP.LSM" "${lsm}")
+write_crlf_text("${STAGE}/APPINFO/QUIP.LSM" "${lsm}")
 file(COPY_FILE "${QUIP_COM}" "${STAGE}/BIN/QUIP.COM")
 licence_text("${COPYRIGHT}" licence)
-write_dos_text("${STAGE}/DOC/QUIP/LICENSE.TXT" "${licence}")
+write_crlf_text("${STAGE}/DOC/QUIP/LICENSE.TXT" "${licence}")
 
 # The README in code page 437, the character set DOS shows; a character it lacks stops the build
 # rather than turn into something else.
 file(READ "${README}" readme)
-write_dos_text("${STAGE}/README.UTF" "${readme}")
+write_crlf_text("${STAGE}/README.UTF" "${readme}")
 execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP437 "${STAGE}/README.UTF"
   OUTPUT_FILE "${STAGE}/DOC/QUIP/README.TXT" ERROR_VARIABLE iconv_error RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

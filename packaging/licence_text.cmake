@@ -17,3 +17,10 @@ function(licence_text copyright_file out)
   string(REPLACE "\n " "\n" body "${body}")
   set(${out} "Copyright ${holder}\n${body}" PARENT_SCOPE)
 endfunction()
+
+# Text with CR LF line ends, whatever the source had, as DOS and Windows read it.
+function(write_crlf_text path text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${path}" "${text}")
+endfunction()

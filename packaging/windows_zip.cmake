@@ -5,19 +5,13 @@
 #         -P windows_zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
 
-function(write_windows_text path text)
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  file(WRITE "${path}" "${text}")
-endfunction()
-
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}/${FOLDER}")
 file(COPY_FILE "${PROGRAM}" "${STAGE}/${FOLDER}/quipfolio.exe")
 file(READ "${README}" readme)
-write_windows_text("${STAGE}/${FOLDER}/README.txt" "${readme}")
+write_crlf_text("${STAGE}/${FOLDER}/README.txt" "${readme}")
 licence_text("${COPYRIGHT}" licence)
-write_windows_text("${STAGE}/${FOLDER}/LICENSE.txt" "${licence}")
+write_crlf_text("${STAGE}/${FOLDER}/LICENSE.txt" "${licence}")
 
 # The same bytes from the same sources: every entry dated the release, at midnight UTC.
 execute_process(

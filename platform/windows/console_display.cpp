@@ -4,14 +4,9 @@
 
 namespace {
 
-constexpr WORD kNormalColours = 0x07;  // light grey on black
 constexpr std::size_t kCellsPerWrite = 128;
 
-bool isConsoleCursorSize(DWORD size) {
-  return size >= 1 && size <= 100;
-}
-
-// From 1 to `count`: a cursor outside the window is taken at its nearest edge.
+// From 1 to `count`.
 std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
   const int place = position - first + 1;
   if (place < 1) return 1;
@@ -20,22 +15,22 @@ std::uint16_t placeInWindow(SHORT position, SHORT first, std::uint16_t count) {
 
 }  // namespace
 
-ConsoleDisplay::ConsoleDisplay() : output_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
-
-DisplayState ConsoleDisplay::readState() {
-  CONSOLE_SCREEN_BUFFER_INFO buffer;
-  if (!GetConsoleScreenBufferInfo(output_, &buffer)) return DisplayState{};
-  window_ = buffer.srWindow;
-  CONSOLE_CURSOR_INFO cursor;
-  if (GetConsoleCursorInfo(output_, &cursor)) foundCursor_ = cursor;
-  const auto columns = static_cast<std::uint16_t>(window_.Right - window_.Left + 1);
-  const auto rows = static_cast<std::uint16_t>(window_.Bottom - window_.Top + 1);
+DisplayState consoleWindowState(const CONSOLE_SCREEN_BUFFER_INFO& buffer) {
+  const SMALL_RECT& window = buffer.srWindow;
+  const auto columns = static_cast<std::uint16_t>(window.Right - window.Left + 1);
+  const auto rows = static_cast<std::uint16_t>(window.Bottom - window.Top + 1);
   DisplayState state{};
   state.columns = columns;
   state.rows = rows;
-  state.cursorRow = placeInWindow(buffer.dwCursorPosition.Y, window_.Top, rows);
-  state.cursorColumn = placeInWindow(buffer.dwCursorPosition.X, window_.Left, columns);
+  state.cursorRow = placeInWindow(buffer.dwCursorPosition.Y, window.Top, rows);
+  state.cursorColumn = placeInWindow(buffer.dwCursorPosition.X, window.Left, columns);
   return state;
+}
+
+DisplayState ConsoleDisplay::readState() {
+  CONSOLE_CURSOR_INFO cursor;
+  if (GetConsoleCursorInfo(output_, &cursor)) foundCursor_ = cursor;
+  return found_;
 }
 
 COORD ConsoleDisplay::cellAt(std::uint16_t row, std::uint16_t column) const {
@@ -53,41 +48,31 @@ void ConsoleDisplay::storeCells(std::uint16_t row, std::uint16_t column,
     const COORD at = cellAt(row, column);
     DWORD done = 0;
     WriteConsoleOutputCharacterW(output_, glyphs, static_cast<DWORD>(count), at, &done);
-    FillConsoleOutputAttribute(output_, kNormalColours, static_cast<DWORD>(count), at, &done);
+    FillConsoleOutputAttribute(output_, kNormalAttribute, static_cast<DWORD>(count), at, &done);
     characters.remove_prefix(count);
     column = static_cast<std::uint16_t>(column + count);
   }
 }
 
 void ConsoleDisplay::scrollWindowUp(std::uint16_t lastRow) {
+  // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank. The
+  // screen draws only on a window of two rows or more, so there always is a row 2.
   const SMALL_RECT rows{window_.Left, window_.Top, window_.Right,
                         static_cast<SHORT>(window_.Top + lastRow - 1)};
-  const CHAR_INFO blank{{L' '}, kNormalColours};
-  if (lastRow > 1) {
-    // Rows 2 to lastRow move up by one; the row they leave, inside the clip, gets the blank.
-    SMALL_RECT moved = rows;
-    moved.Top = static_cast<SHORT>(rows.Top + 1);
-    ScrollConsoleScreenBufferW(output_, &moved, &rows, COORD{rows.Left, rows.Top}, &blank);
-    return;
-  }
-  const COORD start{rows.Left, rows.Top};
-  const auto width = static_cast<DWORD>(rows.Right - rows.Left + 1);
-  DWORD done = 0;
-  FillConsoleOutputCharacterW(output_, L' ', width, start, &done);
-  FillConsoleOutputAttribute(output_, kNormalColours, width, start, &done);
+  SMALL_RECT moved = rows;
+  moved.Top = static_cast<SHORT>(rows.Top + 1);
+  const CHAR_INFO blank{{L' '}, kNormalAttribute};
+  ScrollConsoleScreenBufferW(output_, &moved, &rows, COORD{rows.Left, rows.Top}, &blank);
 }
 
 void ConsoleDisplay::hideCursor() {
-  // The size must be one the console takes even for a hidden cursor.
-  const DWORD size =
-      isConsoleCursorSize(foundCursor_.dwSize) ? foundCursor_.dwSize : kOneLineCursorSize;
-  const CONSOLE_CURSOR_INFO hidden{size, FALSE};
+  const CONSOLE_CURSOR_INFO hidden{consoleCursorSize(foundCursor_.dwSize), FALSE};
   SetConsoleCursorInfo(output_, &hidden);
 }
 
 void ConsoleDisplay::showCursor(std::uint16_t row, std::uint16_t column) {
   SetConsoleCursorPosition(output_, cellAt(row, column));
-  const bool keep = foundCursor_.bVisible && isConsoleCursorSize(foundCursor_.dwSize);
-  const CONSOLE_CURSOR_INFO shown{keep ? foundCursor_.dwSize : kOneLineCursorSize, TRUE};
+  const CONSOLE_CURSOR_INFO shown{
+      shownCursorSize(foundCursor_.bVisible != FALSE, foundCursor_.dwSize), TRUE};
   SetConsoleCursorInfo(output_, &shown);
 }

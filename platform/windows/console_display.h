@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "console/display.h"
+#include "platform/windows/console_cursor.h"
 
-// The cursor size a cursor found hidden, or with a size the console does not take, comes back
-// with: the console's own default, the "small" cursor, a line at the bottom of the cell.
-inline constexpr DWORD kOneLineCursorSize = 25;
+// The size of a screen buffer's visible window and the cursor's place in it, from 1; a cursor
+// outside the window is taken at its nearest edge.
+DisplayState consoleWindowState(const CONSOLE_SCREEN_BUFFER_INFO& buffer);
 
 // A Windows console screen buffer as a display. Its text window is the visible window
 // (srWindow), which may lie anywhere in a larger buffer; cells are written with their attribute
@@ -17,7 +18,9 @@ inline constexpr DWORD kOneLineCursorSize = 25;
 // mode or size is changed. The cursor's size is kept here: it comes back as found.
 class ConsoleDisplay final : public Display {
  public:
-  ConsoleDisplay();
+  // The buffer as it was found at the first output.
+  ConsoleDisplay(HANDLE output, const CONSOLE_SCREEN_BUFFER_INFO& found)
+      : output_(output), window_(found.srWindow), found_(consoleWindowState(found)) {}
 
   DisplayState readState() override;
   void storeCells(std::uint16_t row, std::uint16_t column, std::string_view characters) override;
@@ -30,6 +33,7 @@ class ConsoleDisplay final : public Display {
   COORD cellAt(std::uint16_t row, std::uint16_t column) const;
 
   HANDLE output_;
-  SMALL_RECT window_{};
+  SMALL_RECT window_;
+  DisplayState found_;
   CONSOLE_CURSOR_INFO foundCursor_{kOneLineCursorSize, TRUE};
 };

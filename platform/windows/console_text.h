@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
 
 #include "console/console.h"
 
-// The console written on as text (WriteConsoleW), as the NO87 echo before the run is: UTF-8
-// bytes, shown as the characters they stand for, and CR LF line ends. A byte that is not part of
-// a whole UTF-8 character shows as "?".
+// The console written on as text (WriteConsoleW), as the NO87 echo before the run is: UTF-8, in
+// whole characters as EnvironmentText makes it, shown as the characters it stands for, and CR LF
+// line ends, a line at a time.
 class ConsoleText final : public Console {
  public:
   void printText(std::string_view text) override;
@@ -17,14 +17,11 @@ class ConsoleText final : public Console {
   void finishRun() override {}
 
  private:
-  void startCharacter(std::uint32_t leadBits, int continuations, std::uint32_t leastCodePoint);
-  void addUnit(wchar_t unit);
-  void addCodePoint(std::uint32_t codePoint);
+  static constexpr std::size_t kCapacity = 256;  // bytes of UTF-8
+
+  void add(char byte);
   void flush();
 
-  wchar_t buffer_[256] = {};
-  DWORD buffered_ = 0;
-  std::uint32_t codePoint_ = 0;  // of the character being decoded
-  int continuationsLeft_ = 0;
-  std::uint32_t leastCodePoint_ = 0;  // of its length, so an overlong form is refused
+  char bytes_[kCapacity] = {};
+  std::size_t size_ = 0;
 };

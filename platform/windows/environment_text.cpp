@@ -33,9 +33,10 @@ void EnvironmentText::convertNextCharacter() {
   // A code page of single or double bytes lacks every character beyond 16 bits; converted, the
   // pair would give one "?" for each half.
   if (!unpaired && (utf8 || units == 1)) {
-    // UTF-8 takes no default character: every character it is given converts.
-    size = WideCharToMultiByte(codePage_, 0, next_, units, pending_, sizeof pending_,
-                               utf8 ? nullptr : "?", nullptr);
+    // UTF-8 takes neither a default character nor the best-fit flag: every character converts.
+    // In a code page, a character it lacks is "?", never a look-alike (U+2018 as a backquote).
+    size = WideCharToMultiByte(codePage_, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, next_, units, pending_,
+                               sizeof pending_, utf8 ? nullptr : "?", nullptr);
   }
   if (size <= 0) {
     pending_[0] = '?';

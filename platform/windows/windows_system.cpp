@@ -27,7 +27,8 @@ void WindowsSystem::takeOverInterrupts() {
 }
 
 void WindowsSystem::restoreInterrupts() {
-  SetConsoleCtrlHandler(ignoreInterruptKeys, FALSE);
+  // Nothing to give back: the control handler dies with the process. Removed before, it would
+  // let a Ctrl-C that comes after, handled on a thread of its own, still end the process.
 }
 
 bool WindowsSystem::standardOutputIsConsole() {

@@ -15,6 +15,7 @@
 
 #include "tests/dos/dos_session.h"
 #include "tests/dos/scenes.h"
+#include "tests/support/ci.h"
 
 namespace {
 
@@ -154,12 +155,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: dos_session_main RESULTS_FOLDER\n";
     return 2;
   }
-  const char* ci = std::getenv("CI");
-  const bool underCi = ci != nullptr && std::string(ci) == "true";
   for (const std::string& tool : {std::string(QUIP_DOSBOX_PATH), std::string(QUIP_COM_PATH)}) {
     if (tool.empty() || !fs::exists(tool)) {
       std::cerr << "not found: " << (tool.empty() ? "dosbox" : tool) << '\n';
-      return underCi ? 1 : kSkipped;
+      return runningUnderCi() ? 1 : kSkipped;
     }
   }
 

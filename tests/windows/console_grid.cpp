@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "platform/windows/code_page_437.h"
+#include "platform/windows/console_cursor.h"
 
 namespace {
-
-constexpr std::uint16_t kNormalColours = 0x07;  // light grey on black
-constexpr int kOneLineCursorSize = 25;
 
 std::uint16_t inWindow(int position, int first, int count) {
   return static_cast<std::uint16_t>(std::clamp(position - first + 1, 1, count));
@@ -30,7 +28,7 @@ void ConsoleGrid::storeCells(std::uint16_t row, std::uint16_t column, std::strin
   int at = console_.windowLeft + column - 1;
   for (const char character : characters) {
     console_.cell(console_.windowTop + row - 1, at++) =
-        ConsoleRecord::Cell{codePage437Glyph(character), kNormalColours};
+        ConsoleRecord::Cell{codePage437Glyph(character), kNormalAttribute};
   }
 }
 
@@ -42,7 +40,7 @@ void ConsoleGrid::scrollWindowUp(std::uint16_t lastRow) {
     }
   }
   for (int column = console_.windowLeft; column <= console_.windowRight; ++column) {
-    console_.cell(top + lastRow - 1, column) = ConsoleRecord::Cell{u' ', kNormalColours};
+    console_.cell(top + lastRow - 1, column) = ConsoleRecord::Cell{u' ', kNormalAttribute};
   }
 }
 
@@ -50,6 +48,6 @@ void ConsoleGrid::showCursor(std::uint16_t row, std::uint16_t column) {
   console_.cursorRow = console_.windowTop + row - 1;
   console_.cursorColumn = console_.windowLeft + column - 1;
   console_.cursorVisible = true;
-  const bool kept = found_.cursorVisible && found_.cursorSize >= 1 && found_.cursorSize <= 100;
-  console_.cursorSize = kept ? found_.cursorSize : kOneLineCursorSize;
+  console_.cursorSize = static_cast<int>(
+      shownCursorSize(found_.cursorVisible, static_cast<std::uint32_t>(found_.cursorSize)));
 }

@@ -41,8 +41,10 @@ inline constexpr std::array kRedirectedScenes{
 };
 
 // NO87 set before a redirected run at kNo87Time: an ASCII value, one with characters beyond
-// ASCII (code page 437 has two of them and lacks the euro sign), one with a character beyond the
-// 16-bit range (two UTF-16 units, one character), one of spaces only, and the name in lower case.
+// ASCII (code page 437 has two of them; it lacks the euro sign, the left quotation mark and A with
+// a macron, which must not become a look-alike such as a backquote or A), one with a character
+// beyond the 16-bit range (two UTF-16 units, one character), one of spaces only, and the name in
+// lower case.
 // The session takes each value from an environment variable of its own, as the batch file cannot
 // hold every character.
 inline constexpr TimeOfDay kNo87Time{9, 8, 7, 6};
@@ -52,7 +54,7 @@ struct No87Scene {
   std::string_view value;      // in UTF-8
 };
 inline constexpr std::string_view kNo87Word = "   word";
-inline constexpr std::string_view kNo87Text = "  caf\u00E9 \u2550 \u20AC";
+inline constexpr std::string_view kNo87Text = "  caf\u00E9 \u2550 \u20AC \u2018\u0100";
 inline constexpr std::array kNo87Scenes{
     No87Scene{"NO87WORD", "NO87", kNo87Word},      No87Scene{"NO87TEXT", "NO87", kNo87Text},
     No87Scene{"NO87PAIR", "NO87", "x\U0001F600y"}, No87Scene{"NO87NONE", "NO87", "   "},
@@ -79,6 +81,9 @@ inline constexpr std::array kScreenScenes{
     ScreenScene{"BIGCURS", "b 80 25 w 0 25 f c 3 1 s 100 1", {10, 11, 12, 13}},
     ScreenScene{"HIDDEN", "b 80 25 w 0 25 f c 3 1 s 50 0", {14, 15, 16, 17}},
     ScreenScene{"ECHO", "b 80 25 w 0 25 f c 2 1 s 25 1", {18, 19, 20, 21}, kNo87Text},
+    // A window of two rows, too few to draw on: the run is written as text, in the console's own
+    // colours (white on blue, 1Fh, from here on).
+    ScreenScene{"SHORT", "b 80 25 w 0 2 f c 1 1 s 25 1 a 31", {16, 17, 18, 19}},
 };
 
 // quipfolio.exe, and then a program without a control handler, held on a pipe by CTRLC.EXE

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_flow.h"
+#include "console/display.h"
 #include "console/screen.h"
 #include "random/selection_draw.h"
 #include "tests/support/child_process.h"
@@ -18,6 +19,7 @@
 #include "tests/support/required_tool.h"
 #include "tests/windows/console_grid.h"
 #include "tests/windows/console_results.h"
+#include "tests/windows/console_text_grid.h"
 #include "tests/windows/scenes.h"
 
 // Keeps the test names readable: the scene's name, not the bytes of the parameter.
@@ -29,9 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint16_t kFillAttribute = 0x1E;  // SCREEN.EXE's fill
-constexpr std::uint16_t kNormalColours = 0x07;
-constexpr std::size_t kVictimWrites = 4096;  // CTRLC.EXE --write
+constexpr std::uint16_t kFillAttribute = 0x1E;       // SCREEN.EXE's fill
+constexpr std::uint16_t kShortTextAttribute = 0x1F;  // the console's text output from SHORT on
+constexpr std::size_t kVictimWrites = 4096;          // CTRLC.EXE --write
+// kNo87Text as the console shows it: less its leading spaces, every character as itself.
+constexpr std::u16string_view kNo87TextShown = u"caf\u00E9 \u2550 \u20AC \u2018\u0100";
 
 std::string expectedRedirectedOutput(TimeOfDay time) {
   FixedClock clock(time);
@@ -71,15 +75,20 @@ bool rowIsFill(const ConsoleRecord& record, int bufferRow, int originalRow) {
   return true;
 }
 
+// A buffer row (from 0) that begins with the text, in that attribute.
+void expectBufferRowStartsWith(const ConsoleRecord& record, int bufferRow, std::u16string_view text,
+                               std::uint16_t attribute) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const ConsoleRecord::Cell cell = record.cell(bufferRow, static_cast<int>(i));
+    EXPECT_EQ(static_cast<unsigned>(cell.character), static_cast<unsigned>(text[i]))
+        << "buffer row " << bufferRow << " column " << i + 1 << ": " << record.rowText(bufferRow);
+    EXPECT_EQ(cell.attribute, attribute) << "buffer row " << bufferRow << " column " << i + 1;
+  }
+}
+
 // A window row (from 1) that begins with the text, in 07h.
 void expectRowStartsWith(const ConsoleRecord& record, int row, std::u16string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const ConsoleRecord::Cell cell = record.cell(record.windowTop + row - 1, static_cast<int>(i));
-    EXPECT_EQ(static_cast<unsigned>(cell.character), static_cast<unsigned>(text[i]))
-        << "row " << row << " column " << i + 1 << ": "
-        << record.rowText(record.windowTop + row - 1);
-    EXPECT_EQ(cell.attribute, kNormalColours) << "row " << row << " column " << i + 1;
-  }
+  expectBufferRowStartsWith(record, record.windowTop + row - 1, text, kNormalAttribute);
 }
 
 class WineSession : public ::testing::Test {
@@ -119,8 +128,8 @@ TEST_F(WineSession, No87ValueIsWrittenInTheOemCodePageBeforeTheRun) {
   const std::string plain = expectedRedirectedOutput(kNo87Time);
   EXPECT_EQ(fileText("NO87WORD.TXT"), "word\r\n" + plain);
   EXPECT_EQ(fileText("NO87WORD.TXT"), linuxOutputAt(kNo87Time, "NO87=" + std::string(kNo87Word)));
-  // Code page 437 has e acute (82h) and the double line (CDh), not the euro sign.
-  EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ?\r\n" + plain);
+  // Code page 437 has e acute (82h) and the double line (CDh), none of the others.
+  EXPECT_EQ(fileText("NO87TEXT.TXT"), "caf\x82 \xCD ? ??\r\n" + plain);
   EXPECT_EQ(fileText("NO87PAIR.TXT"), "x?y\r\n" + plain);
   EXPECT_EQ(fileText("NO87NONE.TXT"), plain);
   EXPECT_EQ(fileText("NO87LOW.TXT"), plain);
@@ -141,26 +150,17 @@ TEST_F(WineSession, CtrlCRaisedDuringTheRunChangesNothing) {
 }
 
 // Wine raises no Ctrl-Break (the console refuses it) and no closing of the window: these are
-// asked of the handler itself.
+// asked of the handler itself. A Ctrl-C after the run has given the interrupts back, as the
+// process ends, still changes nothing: neither the output nor the exit status.
 TEST_F(WineSession, HandlerTakesCtrlCAndCtrlBreakAndLeavesTheOtherEvents) {
-  EXPECT_EQ(fileText("HANDLER.TXT"), "0 1\n1 1\n2 0\n5 0\n6 0\n");
+  EXPECT_EQ(fileText("HANDLER.TXT"), "0 1\n1 1\n2 0\n5 0\n6 0\nafter the run: raised=1\n");
+  EXPECT_EQ(fileText("HANDLER.LVL"), "0\r\n");
 }
 
-// Every screen scene: the console is what the core's screen model draws on the console found,
-// and the run ends with status 0.
+// Every screen scene: the console is what the core's screen model draws on the console found, or,
+// on a window too small to draw on, what the run written as text leaves; the run ends with
+// status 0.
 class ScreenScenes : public WineSession, public ::testing::WithParamInterface<ScreenScene> {};
-
-// What the NO87 echo leaves on the console before the run: the value, less its leading spaces,
-// from the cursor on in the console's own colours, and the cursor at the start of the next row.
-void echoOnto(ConsoleRecord& console, std::u16string_view text) {
-  int column = console.cursorColumn;
-  for (const char16_t character : text) {
-    console.cell(console.cursorRow, column++) =
-        ConsoleRecord::Cell{character, static_cast<std::uint16_t>(console.textAttribute)};
-  }
-  console.cursorColumn = 0;
-  ++console.cursorRow;
-}
 
 TEST_P(ScreenScenes, ConsoleIsWhatTheRunDrawsOnTheConsoleFound) {
   const ScreenScene& scene = GetParam();
@@ -169,18 +169,27 @@ TEST_P(ScreenScenes, ConsoleIsWhatTheRunDrawsOnTheConsoleFound) {
   const ConsoleRecord after = recordAt(name + "1.BIN");
   ASSERT_FALSE(before.cells.empty());
   EXPECT_EQ(fileText(name + ".LVL"), "0\r\n");
-  if (!scene.no87.empty()) echoOnto(before, u"caf\u00E9 \u2550 \u20AC");
+  // The NO87 echo comes first, as text: the value less its leading spaces, and its line end.
+  if (!scene.no87.empty()) {
+    ConsoleTextGrid echoed(before);
+    echoed.printCharacters(kNo87TextShown);
+    echoed.endLine();
+  }
 
   ConsoleGrid grid(before);
   Screen screen(grid);
+  ConsoleRecord written = before;
+  ConsoleTextGrid text(written);
+  const DisplayState window = grid.readState();
+  const bool drawn = hasRoomForWindow(window.columns, window.rows);
   FakeSystem system;
   system.console = true;
   FixedClock clock(scene.time);
   CallLog log;
   FakeConsole echo(log);
-  runProgram(system, clock, ConsoleOutput{screen, echo});
+  runProgram(system, clock, ConsoleOutput{drawn ? static_cast<Console&>(screen) : text, echo});
   ASSERT_EQ(system.outputBytes, "");
-  const ConsoleRecord& expected = grid.console();
+  const ConsoleRecord& expected = drawn ? grid.console() : written;
 
   EXPECT_EQ(after.bufferColumns, expected.bufferColumns);
   EXPECT_EQ(after.bufferRows, expected.bufferRows);
@@ -253,10 +262,28 @@ TEST_F(WineSession, CursorSizeIsKeptOrMadeOneLineWhenItWasHidden) {
   }
 }
 
+// Started at the top of a window of two rows: the run as the console's text output shows it, in
+// its colours, the double line as U+2550; the empty lines store nothing, the rule takes its row
+// alone, and the window keeps its size.
+TEST_F(WineSession, WindowTooShortToDrawOnGetsTheRunAsText) {
+  const ConsoleRecord after = recordAt("SHORT1.BIN");
+  EXPECT_EQ(after.windowBottom - after.windowTop + 1, 2);
+  EXPECT_EQ(after.windowRight - after.windowLeft + 1, 80);
+  EXPECT_TRUE(rowIsFill(after, 0, 0));
+  expectBufferRowStartsWith(after, 1, u"Quipfolio (3)", kShortTextAttribute);
+  EXPECT_EQ(after.cell(1, 13), (ConsoleRecord::Cell{u'B', kFillAttribute}));
+  expectBufferRowStartsWith(after, 2, std::u16string(80, u'\u2550'), kShortTextAttribute);
+  EXPECT_TRUE(rowIsFill(after, 3, 3));
+  EXPECT_EQ(after.cursorColumn, 0);
+  EXPECT_GE(after.cursorRow, 5);
+  EXPECT_EQ(after.cursorSize, 25);
+  EXPECT_TRUE(after.cursorVisible);
+}
+
 TEST_F(WineSession, No87ValueOnTheConsoleIsShownAsTextBeforeTheRun) {
   // Started at row 2: the value there, the empty first line ends row 3, the banner is on row 4.
   const ConsoleRecord after = recordAt("ECHO1.BIN");
-  EXPECT_TRUE(after.rowText(1).starts_with("caf\u00E9 \u2550 \u20AC")) << after.rowText(1);
+  EXPECT_TRUE(after.rowText(1).starts_with(kNo87Text.substr(2))) << after.rowText(1);
   EXPECT_TRUE(rowIsFill(after, 2, 2));
   expectRowStartsWith(after, 4, u"Quipfolio (3)");
 }

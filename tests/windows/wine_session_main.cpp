@@ -3,12 +3,12 @@
 // is missing, except under CI, where that is a failure.
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ci.h"
 #include "tests/windows/scenes.h"
 #include "tests/windows/wine_session.h"
 
@@ -73,6 +73,7 @@ std::vector<std::string> sessionLines() {
   lines.push_back("CTRLC.EXE CTRLC.TXT CTRLC.RES quipfolio.exe");
   lines.push_back("CTRLC.EXE VICTIM.TXT VICTIM.RES CTRLC.EXE --write");
   lines.push_back("HANDLER.EXE HANDLER.TXT");
+  lines.push_back(keepStatus("HANDLER"));
   return lines;
 }
 
@@ -83,8 +84,6 @@ int main(int argc, char** argv) {
     std::cerr << "usage: wine_session_main RESULTS_FOLDER\n";
     return 2;
   }
-  const char* ci = std::getenv("CI");
-  const bool underCi = ci != nullptr && std::string(ci) == "true";
   for (const auto& [path, name] :
        {std::pair{std::string(QUIP_WINE_PATH), "wine (Debian packages wine64 wine)"},
         std::pair{std::string(QUIP_WINESERVER_PATH), "wineserver (Debian package wine64)"},
@@ -93,7 +92,7 @@ int main(int argc, char** argv) {
         std::pair{std::string(QUIP_FAKETIME_PATH), "libfaketime (Debian package faketime)"}}) {
     if (path.empty() || !fs::exists(path)) {
       std::cerr << "not found: " << name << '\n';
-      return underCi ? 1 : kSkipped;
+      return runningUnderCi() ? 1 : kSkipped;
     }
   }
 

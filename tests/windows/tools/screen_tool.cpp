@@ -4,6 +4,7 @@
 //   f                  every buffer row filled with its own letter, 'A' for row 0 on, in 1Eh
 //   c ROW COLUMN       the cursor, from 1 within the window
 //   s SIZE VISIBLE     the cursor's size in percent, and 1 to show it or 0 to hide it
+//   a ATTRIBUTE        the attribute of the console's own text output, from then on
 // A step the console refuses is noted in SETUP.ERR, which fails the session.
 
 #include <algorithm>
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
       case 'c':
         done = placeCursor(output, first, second);
         at += 2;
+        break;
+      case 'a':
+        done = SetConsoleTextAttribute(output, static_cast<WORD>(first)) != 0;
+        ++at;
         break;
       case 's': {
         const CONSOLE_CURSOR_INFO cursor{static_cast<DWORD>(first), second != 0 ? TRUE : FALSE};

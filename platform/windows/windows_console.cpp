@@ -1,0 +1,26 @@
+#include "platform/windows/windows_console.h"
+
+Console& WindowsConsole::chosen() {
+  if (chosen_ != nullptr) return *chosen_;
+  chosen_ = &plain_;
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO found;
+  if (!GetConsoleScreenBufferInfo(output, &found)) return *chosen_;
+  const DisplayState window = consoleWindowState(found);
+  if (!hasRoomForWindow(window.columns, window.rows)) return *chosen_;
+  display_.emplace(output, found);
+  chosen_ = &screen_.emplace(*display_);
+  return *chosen_;
+}
+
+void WindowsConsole::printText(std::string_view text) {
+  chosen().printText(text);
+}
+
+void WindowsConsole::endLine() {
+  chosen().endLine();
+}
+
+void WindowsConsole::finishRun() {
+  if (chosen_ != nullptr) chosen_->finishRun();
+}

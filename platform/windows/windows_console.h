@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "platform/windows/console_display.h"
+#include "platform/windows/plain_console.h"
+
+// Standard output as a Windows console: the screen model over the console's cells where the
+// visible window has room for it, the run as plain text where it has not or the buffer cannot be
+// read. Chosen once, at the first output, so that the NO87 echo is already on the console found.
+class WindowsConsole final : public Console {
+ public:
+  void printText(std::string_view text) override;
+  void endLine() override;
+  void finishRun() override;
+
+ private:
+  Console& chosen();
+
+  PlainConsole plain_;
+  std::optional<ConsoleDisplay> display_;
+  std::optional<Screen> screen_;
+  Console* chosen_ = nullptr;
+};
