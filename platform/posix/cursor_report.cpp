@@ -100,8 +100,11 @@ std::string_view AnswerReader::take(char byte) {
   }
   if (complete_) return takeCheckAnswer(byte);
   if (longAttributes_) {
-    if (byte == 'c') complete_ = true;
-    if (complete_ || isDigit(byte) || byte == ';') return {};
+    if (byte == 'c') {
+      endAnswers();
+      return {};
+    }
+    if (isDigit(byte) || byte == ';') return {};
     // No answer after all: what was kept of it is typed input, the rest is lost.
     for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
     pendingSize_ = 0;
@@ -130,12 +133,19 @@ std::string_view AnswerReader::take(char byte) {
       ++reports_;
       for (const char reported : bytes) type(reported);
     } else {
-      complete_ = true;
-      continuationBytesDue_ = 0;
+      endAnswers();
     }
     pendingSize_ = 0;
   }
   return std::string_view(typed_.data(), typedSize_);
+}
+
+// The attributes report ends the answers; nothing of it is kept.
+void AnswerReader::endAnswers() {
+  complete_ = true;
+  pendingSize_ = 0;
+  longAttributes_ = false;
+  continuationBytesDue_ = 0;
 }
 
 // After the attributes report only the answer to the second request is looked for: a report,

@@ -59,6 +59,7 @@ class AnswerReader {
   };
 
   void type(char byte);
+  void endAnswers();
   std::string_view takeCheckAnswer(char byte);
   bool mayBeControlSequence() const { return continuationBytesDue_ == 0; }
 

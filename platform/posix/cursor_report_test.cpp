@@ -108,6 +108,7 @@ struct CheckCase {
 // A report that the attributes did not follow is checked with a second position request: a
 // terminal that answers the position alone answers it, a key that looks like a report does not.
 TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
+  const std::string longAttributesUnderWay = "\x1b[?" + std::string(80, '1');
   const CheckCase cases[] = {
       {"position-only terminal", "\x1b[3;1R", "\x1b[3;1R", CursorPosition{3, 1}, true, ""},
       {"position-only, keys around", "ls\x1b[3;1R", "-l\x1b[3;1Rx", CursorPosition{3, 1}, true,
@@ -119,6 +120,11 @@ TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
       {"unfinished attributes are dropped", "ls\x1b[25;1R", "\x1b[25;1R\x1b[?6",
        CursorPosition{25, 1}, true, "ls"},
       {"Shift-F3 and a silent terminal", "\x1b[1;2R", "", std::nullopt, false, "\x1b[1;2R"},
+      // Attributes longer than any kept answer, ending after the second request went out.
+      {"long attributes then the second answer", "\x1b[3;1R" + longAttributesUnderWay,
+       "c\x1b[3;1Rls", CursorPosition{3, 1}, true, "ls"},
+      {"long attributes, the second answer to come", "\x1b[3;1R" + longAttributesUnderWay, "cls",
+       CursorPosition{3, 1}, false, "ls"},
       {"reports after both answers", "\x1b[1;2R", "\x1b[5;5R\x1b[?6c\x1b[5;5R\x1b[1;2R",
        CursorPosition{5, 5}, true, "\x1b[1;2R\x1b[1;2R"},
   };
@@ -151,6 +157,7 @@ TEST(AnswerReader, KnowsWhenAnAnswerIsUnderWay) {
       {"\x1b[A", false},
       {"\x1b[25;1R", false},
       {"\x1b[?" + std::string(80, '6'), true},
+      {"\x1b[?" + std::string(80, '6') + "c", false},
       {"\x1b[?6c\x1b[", false},
   };
   for (const auto& answerCase : cases) {
