@@ -158,8 +158,9 @@ std::optional<CursorPosition> readAnswers(int fd, std::size_t typedBefore) {
     pollfd input{fd, POLLIN, 0};
     const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0 && !reader.complete() && wait.reportAt >= 0 && wait.checkAt < 0 &&
-        millisecondsSince(start) < kLongestWaitMilliseconds) {
+    // An answer under way shows the terminal answering: it is waited for, not checked.
+    if (ready == 0 && !reader.complete() && !reader.answering() && wait.reportAt >= 0 &&
+        wait.checkAt < 0 && millisecondsSince(start) < kLongestWaitMilliseconds) {
       writeAll(fd, kPositionRequest);
       reader.expectReport();
       wait.checkAt = millisecondsSince(start);
