@@ -181,6 +181,12 @@ void AnswerReader::expectReport() {
   lastBeforeCheck_ = lastReport_;
 }
 
+void AnswerReader::takeReport() {
+  if (checkSent_ || complete_) return;
+  reportTaken_ = true;
+  takenReport_ = lastReport_;
+}
+
 bool AnswerReader::checkAnswered() const {
   if (!checkSent_) return false;
   return complete_ ? checkAnswer_.has_value() : reports_ > reportsBeforeCheck_;
@@ -202,11 +208,16 @@ std::array<std::optional<TypedSpan>, 2> AnswerReader::answerSpans() const {
   } else if (checkAnswered()) {
     if (lastBeforeCheck_) spans[0] = lastBeforeCheck_->span;
     spans[1] = lastReport_->span;
+  } else if (takenReport_) {
+    spans[0] = takenReport_->span;
   }
   return spans;
 }
 
 std::optional<CursorPosition> AnswerReader::position() const {
-  if (!lastReport_ || (!complete_ && !checkAnswered())) return std::nullopt;
+  if (!complete_ && !checkAnswered()) {
+    return takenReport_ ? takenReport_->position : std::nullopt;
+  }
+  if (!lastReport_) return std::nullopt;
   return lastReport_->position;
 }

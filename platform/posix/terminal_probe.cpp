@@ -123,6 +123,7 @@ long roundTrip(long took) {
 // When the wait ends, in milliseconds since the requests.
 long deadline(const Wait& wait, const AnswerReader& reader) {
   long end = 0;
+  if (reader.reportTaken()) return 0;
   if (reader.complete()) {
     if (wait.checkAt < 0 || reader.checkAnswered()) return 0;
     // The answer to the second request follows about one round trip after it; twice that, so
@@ -133,8 +134,9 @@ long deadline(const Wait& wait, const AnswerReader& reader) {
   } else if (reader.checkAnswered()) {
     end = wait.reportAt + roundTrip(wait.reportAt - wait.checkAt);
   } else {
-    // The report may have been a key, and the answers still on their way.
-    end = wait.checkAt + roundTrip(wait.reportAtCheck);
+    // The report may have been a key, and the answers still on their way; twice the round trip,
+    // as after the attributes.
+    end = wait.checkAt + 2 * roundTrip(wait.reportAtCheck);
     if (end < kAnswerWaitMilliseconds) end = kAnswerWaitMilliseconds;
   }
   if (wait.answeringAt >= 0 && wait.answeringAt + kAnsweringMilliseconds > end) {
@@ -159,11 +161,18 @@ std::optional<CursorPosition> readAnswers(int fd, std::size_t typedBefore) {
     const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
     if (ready < 0 && errno == EINTR) continue;
     // An answer under way shows the terminal answering: it is waited for, not checked.
-    if (ready == 0 && !reader.complete() && !reader.answering() && wait.reportAt >= 0 &&
-        wait.checkAt < 0 && millisecondsSince(start) < kLongestWaitMilliseconds) {
+    if (ready == 0 && !reader.complete() && !reader.answering() && !reader.reportTaken() &&
+        wait.reportAt >= 0 && wait.checkAt < 0) {
+      const long now = millisecondsSince(start);
+      // A second request answered only after the longest wait would leave both answers for the
+      // shell on every run: the report is taken as the answer instead.
+      if (now + roundTrip(wait.reportAt) >= kLongestWaitMilliseconds) {
+        reader.takeReport();
+        continue;
+      }
       writeAll(fd, kPositionRequest);
       reader.expectReport();
-      wait.checkAt = millisecondsSince(start);
+      wait.checkAt = now;
       wait.reportAtCheck = wait.reportAt;
       continue;
     }
