@@ -32,8 +32,9 @@ constexpr const char* kScreenRestore =
 constexpr milliseconds kGiveUpBound{6500};
 // Well within a second: a terminal that answers at once, or the position alone.
 constexpr milliseconds kQuickBound{1000};
-// A dying run on a terminal held by Ctrl-S has ended within this long.
-constexpr milliseconds kHeldEndBound{2000};
+// A dying run on a terminal held by Ctrl-S has ended within this long: its half-second wait for
+// the screen to be taken back, with room for a loaded machine.
+constexpr milliseconds kHeldEndBound{1500};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
@@ -493,7 +494,8 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   }
   if (signalCase.heldToTheEnd) {
     run.resumeAfterSignal = milliseconds(-1);
-    run.boundAfterRequests = kHeldEndBound;
+    // Well past kHeldEndBound, so that the end within it is the program's own.
+    run.boundAfterRequests = kGiveUpBound;
   }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
