@@ -49,11 +49,6 @@ bool inputWaiting(int fd) {
   return ioctl(fd, FIONREAD, &waiting) != 0 || waiting > 0;
 }
 
-void setSettings(int fd, const termios& settings) {
-  while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {
-  }
-}
-
 // A byte for the test push that none of the terminal's special characters is, so that in line
 // mode it is an ordinary character of the line.
 char ordinaryByte(const termios& settings) {
@@ -73,7 +68,7 @@ char ordinaryByte(const termios& settings) {
 bool pushTestByte(int fd, const termios& saved, char byte) {
   termios quiet = saved;
   quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
-  setSettings(fd, quiet);
+  setTerminalSettings(fd, quiet);
   return ioctl(fd, TIOCSTI, &byte) == 0;
 }
 
@@ -213,7 +208,7 @@ std::optional<CursorPosition> queryOn(int terminalFd) {
   std::optional<CursorPosition> position;
   const char testByte = ordinaryByte(saved);
   if (pushTestByte(terminalFd, saved, testByte)) {
-    setSettings(terminalFd, answering);
+    setTerminalSettings(terminalFd, answering);
     const std::size_t typedAhead = holdTypedAhead(terminalFd, testByte);
     writeAll(terminalFd, kRequests);
     position = readAnswers(terminalFd, typedAhead);
