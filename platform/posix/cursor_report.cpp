@@ -92,6 +92,17 @@ void AnswerReader::type(char byte) {
   }
 }
 
+void AnswerReader::typeFirstPending() {
+  type(pending_[0]);
+  for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
+  --pendingSize_;
+}
+
+void AnswerReader::typeAllPending() {
+  for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
+  pendingSize_ = 0;
+}
+
 std::string_view AnswerReader::take(char byte) {
   typedSize_ = 0;
   if (complete_ && !(checkSent_ && !checkAnswer_)) {
@@ -106,8 +117,7 @@ std::string_view AnswerReader::take(char byte) {
     }
     if (isDigit(byte) || byte == ';') return {};
     // No answer after all: what was kept of it is typed input, the rest is lost.
-    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
-    pendingSize_ = 0;
+    typeAllPending();
     longAttributes_ = false;
   }
   pending_[pendingSize_++] = byte;
@@ -123,19 +133,16 @@ std::string_view AnswerReader::take(char byte) {
     }
     if (answer == Answer::kUnfinished || answer == Answer::kNone) {
       // Its first byte was typed; the bytes after it may still begin an answer.
-      type(pending_[0]);
-      for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
-      --pendingSize_;
+      typeFirstPending();
       continue;
     }
     if (answer == Answer::kPosition) {
       lastReport_ = Report{TypedSpan{typedSoFar_, pendingSize_}, positionIn(bytes)};
       ++reports_;
-      for (const char reported : bytes) type(reported);
+      typeAllPending();
     } else {
       endAnswers();
     }
-    pendingSize_ = 0;
   }
   return std::string_view(typed_.data(), typedSize_);
 }
@@ -158,19 +165,13 @@ std::string_view AnswerReader::takeCheckAnswer(char byte) {
     if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
     if (answer == Answer::kPosition) {
       checkAnswer_ = TypedSpan{typedSoFar_, pendingSize_};
-      for (const char reported : bytes) type(reported);
-      pendingSize_ = 0;
+      typeAllPending();
       break;
     }
-    type(pending_[0]);
-    for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
-    --pendingSize_;
+    typeFirstPending();
   }
   // Once it has come, what is still pending is typed too.
-  if (checkAnswer_) {
-    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
-    pendingSize_ = 0;
-  }
+  if (checkAnswer_) typeAllPending();
   return std::string_view(typed_.data(), typedSize_);
 }
 

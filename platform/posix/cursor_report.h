@@ -63,6 +63,9 @@ class AnswerReader {
   };
 
   void type(char byte);
+  // The first pending byte is typed and the rest move up; or every pending byte is typed.
+  void typeFirstPending();
+  void typeAllPending();
   void endAnswers();
   std::string_view takeCheckAnswer(char byte);
   bool mayBeControlSequence() const { return continuationBytesDue_ == 0; }
