@@ -1,12 +1,10 @@
 # libFuzzer targets, built by Debian's clang beside the g++ build of everything else.
 #
-# quip_add_fuzz_target(<name> SOURCES <files...> [LIBRARIES <targets...>] CORPUS <dir>
-#                      [SECONDS <n>])
+# quip_add_fuzz_target(<name> SOURCES <files...> CORPUS <dir> [SECONDS <n>])
 # builds build/<preset>/fuzz/<name> from SOURCES (one of them defines LLVMFuzzerTestOneInput) and
-# the sources of each LIBRARIES target (not of what those link), and adds the CTest test
-# fuzz.<name>: a run of SECONDS (default 10) from the seed corpus in CORPUS. bench/fuzz runs the
-# same targets for longer. Where clang or its fuzzer run-time is missing nothing is built, and the
-# test is skipped, or fails under CI (CI=true).
+# adds the CTest test fuzz.<name>: a run of SECONDS (default 10) from the seed corpus in CORPUS.
+# bench/fuzz runs the same targets for longer. Where clang or its fuzzer run-time is missing
+# nothing is built, and the test is skipped, or fails under CI (CI=true).
 
 find_program(QUIP_CLANGXX NAMES clang++-14 clang++ DOC "clang++ with libFuzzer, for fuzz targets")
 set(QUIP_FUZZ_FLAGS
@@ -39,7 +37,7 @@ if(BUILD_TESTING AND NOT QUIP_FUZZ_COMPILER_WORKS)
 endif()
 
 function(quip_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES" ${ARGN})
   if(NOT BUILD_TESTING)
     return()
   endif()
@@ -53,14 +51,6 @@ function(quip_add_fuzz_target name)
     foreach(source IN LISTS ARG_SOURCES)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
       list(APPEND sources ${source})
-    endforeach()
-    foreach(library IN LISTS ARG_LIBRARIES)
-      get_target_property(library_sources ${library} SOURCES)
-      get_target_property(library_directory ${library} SOURCE_DIR)
-      foreach(source IN LISTS library_sources)
-        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${library_directory})
-        list(APPEND sources ${source})
-      endforeach()
     endforeach()
     set(objects)
     set(index 0)

@@ -92,6 +92,17 @@ void AnswerReader::type(char byte) {
   }
 }
 
+void AnswerReader::typeFirstPending() {
+  type(pending_[0]);
+  for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
+  --pendingSize_;
+}
+
+void AnswerReader::typeAllPending() {
+  for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
+  pendingSize_ = 0;
+}
+
 std::string_view AnswerReader::take(char byte) {
   typedSize_ = 0;
   if (complete_ && !(checkSent_ && !checkAnswer_)) {
@@ -100,11 +111,13 @@ std::string_view AnswerReader::take(char byte) {
   }
   if (complete_) return takeCheckAnswer(byte);
   if (longAttributes_) {
-    if (byte == 'c') complete_ = true;
-    if (complete_ || isDigit(byte) || byte == ';') return {};
+    if (byte == 'c') {
+      endAnswers();
+      return {};
+    }
+    if (isDigit(byte) || byte == ';') return {};
     // No answer after all: what was kept of it is typed input, the rest is lost.
-    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
-    pendingSize_ = 0;
+    typeAllPending();
     longAttributes_ = false;
   }
   pending_[pendingSize_++] = byte;
@@ -120,22 +133,26 @@ std::string_view AnswerReader::take(char byte) {
     }
     if (answer == Answer::kUnfinished || answer == Answer::kNone) {
       // Its first byte was typed; the bytes after it may still begin an answer.
-      type(pending_[0]);
-      for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
-      --pendingSize_;
+      typeFirstPending();
       continue;
     }
     if (answer == Answer::kPosition) {
       lastReport_ = Report{TypedSpan{typedSoFar_, pendingSize_}, positionIn(bytes)};
       ++reports_;
-      for (const char reported : bytes) type(reported);
+      typeAllPending();
     } else {
-      complete_ = true;
-      continuationBytesDue_ = 0;
+      endAnswers();
     }
-    pendingSize_ = 0;
   }
   return std::string_view(typed_.data(), typedSize_);
+}
+
+// The attributes report ends the answers; nothing of it is kept.
+void AnswerReader::endAnswers() {
+  complete_ = true;
+  pendingSize_ = 0;
+  longAttributes_ = false;
+  continuationBytesDue_ = 0;
 }
 
 // After the attributes report only the answer to the second request is looked for: a report,
@@ -148,19 +165,13 @@ std::string_view AnswerReader::takeCheckAnswer(char byte) {
     if (answer == Answer::kUnfinished && pendingSize_ < pending_.size()) break;
     if (answer == Answer::kPosition) {
       checkAnswer_ = TypedSpan{typedSoFar_, pendingSize_};
-      for (const char reported : bytes) type(reported);
-      pendingSize_ = 0;
+      typeAllPending();
       break;
     }
-    type(pending_[0]);
-    for (std::size_t at = 1; at < pendingSize_; ++at) pending_[at - 1] = pending_[at];
-    --pendingSize_;
+    typeFirstPending();
   }
   // Once it has come, what is still pending is typed too.
-  if (checkAnswer_) {
-    for (std::size_t at = 0; at < pendingSize_; ++at) type(pending_[at]);
-    pendingSize_ = 0;
-  }
+  if (checkAnswer_) typeAllPending();
   return std::string_view(typed_.data(), typedSize_);
 }
 
@@ -169,6 +180,12 @@ void AnswerReader::expectReport() {
   checkSent_ = true;
   reportsBeforeCheck_ = reports_;
   lastBeforeCheck_ = lastReport_;
+}
+
+void AnswerReader::takeReport() {
+  if (checkSent_ || complete_) return;
+  reportTaken_ = true;
+  takenReport_ = lastReport_;
 }
 
 bool AnswerReader::checkAnswered() const {
@@ -192,11 +209,16 @@ std::array<std::optional<TypedSpan>, 2> AnswerReader::answerSpans() const {
   } else if (checkAnswered()) {
     if (lastBeforeCheck_) spans[0] = lastBeforeCheck_->span;
     spans[1] = lastReport_->span;
+  } else if (takenReport_) {
+    spans[0] = takenReport_->span;
   }
   return spans;
 }
 
 std::optional<CursorPosition> AnswerReader::position() const {
-  if (!lastReport_ || (!complete_ && !checkAnswered())) return std::nullopt;
+  if (!complete_ && !checkAnswered()) {
+    return takenReport_ ? takenReport_->position : std::nullopt;
+  }
+  if (!lastReport_) return std::nullopt;
   return lastReport_->position;
 }

@@ -36,6 +36,9 @@ class AnswerReader {
 
   // A second position request has been sent, before the attributes report.
   void expectReport();
+  // No second request can be answered in time: the last report so far is taken as the answer,
+  // unless the attributes still follow a report; a later report without them is a key.
+  void takeReport();
 
   bool complete() const { return complete_; }
   // Part of an answer has come, and it is not finished. At the end of the wait that part is
@@ -45,11 +48,12 @@ class AnswerReader {
   std::size_t reports() const { return reports_; }
   // The second request has been answered: after the attributes report, or without one.
   bool checkAnswered() const;
+  bool reportTaken() const { return reportTaken_; }
 
   // Where the answers lie in the typed input, the later one last.
   std::array<std::optional<TypedSpan>, 2> answerSpans() const;
   // The position the answer names: the last report before the attributes, or without them the
-  // answer to the second request.
+  // answer to the second request, or the report taken.
   std::optional<CursorPosition> position() const;
 
  private:
@@ -59,6 +63,10 @@ class AnswerReader {
   };
 
   void type(char byte);
+  // The first pending byte is typed and the rest move up; or every pending byte is typed.
+  void typeFirstPending();
+  void typeAllPending();
+  void endAnswers();
   std::string_view takeCheckAnswer(char byte);
   bool mayBeControlSequence() const { return continuationBytesDue_ == 0; }
 
@@ -82,4 +90,6 @@ class AnswerReader {
   std::size_t reportsBeforeCheck_ = 0;
   std::optional<Report> lastBeforeCheck_;
   std::optional<TypedSpan> checkAnswer_;  // after the attributes report
+  bool reportTaken_ = false;
+  std::optional<Report> takenReport_;
 };

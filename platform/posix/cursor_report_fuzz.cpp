@@ -1,12 +1,13 @@
 // Fuzzes the answer reader with typed keys around two well-formed answers: the reader must find
 // the position and give back exactly the keys, whatever they are.
 //
-// Input: forms, row (2 bytes), column (2 bytes), two split points, then the keys. The position
-// answer goes in at the first split, the attributes at the second. Before the attributes no key
-// holds "?" (an attributes report typed there would be the answer), and between the answers no
-// key holds "R" (a report typed there would be the position). With a bit of the forms set, a
-// second position request goes out before the position answer, and its answer follows the
-// attributes.
+// Input: forms, row (2 bytes), column (2 bytes), two split points, then a third, then the keys.
+// The position answer goes in at the first split, the attributes at the second. Before the
+// attributes no key holds "?" (an attributes report typed there would be the answer), and
+// between the answers no key holds "R" (a report typed there would be the position). With a bit
+// of the forms set, a second position request goes out at the third split, anywhere before the
+// last byte of the attributes, and its answer follows the attributes. Another bit makes the
+// attributes longer than any answer the reader keeps.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace {
 // What terminals answer to ESC [ c, less the introducer.
 constexpr const char* kAttributes[] = {"?64;1;2;6;9;15;16;17;18;21;22;28c", "?65;1;9c", "?1;2c",
                                        "?6c"};
+// Parameters put before the attributes' own to make them long.
+constexpr std::size_t kLongAttributesParameters = 40;
 
 std::string withReplaced(std::string keys, char from, char to) {
   for (char& key : keys) {
@@ -35,6 +38,14 @@ std::string introducer(bool eightBit, const std::string& before) {
   return eightBit && afterAscii ? "\x9b" : "\x1b[";
 }
 
+std::string attributesAnswer(const char* attributes, bool longForm) {
+  std::string answer = attributes;
+  for (std::size_t parameter = 0; longForm && parameter < kLongAttributesParameters; ++parameter) {
+    answer.insert(1, "1;");
+  }
+  return answer;
+}
+
 std::uint16_t number(const std::uint8_t* bytes) {
   return static_cast<std::uint16_t>(1 + ((bytes[0] << 8) | bytes[1]) % 0xFFFF);
 }
@@ -42,7 +53,7 @@ std::uint16_t number(const std::uint8_t* bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kHeader = 7;
+  constexpr std::size_t kHeader = 8;
   if (size < kHeader) return 0;
   const unsigned forms = data[0];
   const std::uint16_t row = number(data + 1);
@@ -57,20 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string after = keys.substr(second);
   const std::string position = introducer((forms & 1) != 0, before) + std::to_string(row) + ";" +
                                std::to_string(column) + "R";
-  const std::string attributes =
-      introducer((forms & 2) != 0, between) + kAttributes[(forms >> 2) % 4];
+  const std::string attributes = introducer((forms & 2) != 0, between) +
+                                 attributesAnswer(kAttributes[(forms >> 2) % 4], (forms & 32) != 0);
 
   const bool checked = (forms & 16) != 0;
   const std::string checkAnswer =
       "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "R";
-  const std::string answered =
-      position + between + attributes + (checked ? checkAnswer : std::string());
+  const std::string beforeCheckAnswer = position + between + attributes;
+  const std::size_t checkAt = beforeCheckAnswer.size() * data[7] / 256;
+  const std::string answered = beforeCheckAnswer + (checked ? checkAnswer : std::string());
 
   AnswerReader reader;
   std::string typed;
   for (const char byte : before) typed += reader.take(byte);
-  if (checked) reader.expectReport();
-  for (const char byte : answered + after) {
+  for (std::size_t at = 0; at < answered.size(); ++at) {
+    if (checked && at == checkAt) reader.expectReport();
+    typed += reader.take(answered[at]);
+    static_cast<void>(reader.answering());
+  }
+  for (const char byte : after) {
     typed += reader.take(byte);
     static_cast<void>(reader.answering());
   }

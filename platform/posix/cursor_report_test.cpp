@@ -8,16 +8,17 @@
 namespace {
 
 // What goes back as typed input once the wait is over: the typed bytes, less the answers; an
-// unfinished answer is never among them. A second position request goes out before the byte at
-// checkAt.
+// unfinished answer is never among them. Before the byte at stepAt a second position request
+// goes out, or with that step the report so far is taken.
 std::string typedInput(AnswerReader& reader, const std::string& bytes,
-                       std::size_t checkAt = std::string::npos) {
+                       std::size_t stepAt = std::string::npos,
+                       void (AnswerReader::*step)() = &AnswerReader::expectReport) {
   std::string typed;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (at == checkAt) reader.expectReport();
+    if (at == stepAt) (reader.*step)();
     typed += reader.take(bytes[at]);
   }
-  if (checkAt == bytes.size()) reader.expectReport();
+  if (stepAt == bytes.size()) (reader.*step)();
   const auto answers = reader.answerSpans();
   for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
     if (*answer) typed.erase((*answer)->offset, (*answer)->size);
@@ -108,6 +109,7 @@ struct CheckCase {
 // A report that the attributes did not follow is checked with a second position request: a
 // terminal that answers the position alone answers it, a key that looks like a report does not.
 TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
+  const std::string longAttributesUnderWay = "\x1b[?" + std::string(80, '1');
   const CheckCase cases[] = {
       {"position-only terminal", "\x1b[3;1R", "\x1b[3;1R", CursorPosition{3, 1}, true, ""},
       {"position-only, keys around", "ls\x1b[3;1R", "-l\x1b[3;1Rx", CursorPosition{3, 1}, true,
@@ -119,6 +121,11 @@ TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
       {"unfinished attributes are dropped", "ls\x1b[25;1R", "\x1b[25;1R\x1b[?6",
        CursorPosition{25, 1}, true, "ls"},
       {"Shift-F3 and a silent terminal", "\x1b[1;2R", "", std::nullopt, false, "\x1b[1;2R"},
+      // Attributes longer than any kept answer, ending after the second request went out.
+      {"long attributes then the second answer", "\x1b[3;1R" + longAttributesUnderWay,
+       "c\x1b[3;1Rls", CursorPosition{3, 1}, true, "ls"},
+      {"long attributes, the second answer to come", "\x1b[3;1R" + longAttributesUnderWay, "cls",
+       CursorPosition{3, 1}, false, "ls"},
       {"reports after both answers", "\x1b[1;2R", "\x1b[5;5R\x1b[?6c\x1b[5;5R\x1b[1;2R",
        CursorPosition{5, 5}, true, "\x1b[1;2R\x1b[1;2R"},
   };
@@ -131,6 +138,44 @@ TEST(AnswerReader, TellsAPositionOnlyTerminalFromAKeyByASecondRequest) {
     EXPECT_EQ(reader.checkAnswered(), checkCase.checkAnswered) << checkCase.name;
     expectPosition(reader, checkCase.position, checkCase.name);
   }
+}
+
+struct TakenCase {
+  const char* name;
+  std::string beforeTaking;  // then the report so far is taken as the answer
+  std::string afterTaking;   // what was already waiting
+  std::optional<CursorPosition> position;
+  std::string typed;
+};
+
+// Where a second request could not be answered in time, the last report is taken as the answer.
+TEST(AnswerReader, TakesTheLastReportWhereNoSecondRequestCanBeAnswered) {
+  const TakenCase cases[] = {
+      {"a report alone", "\x1b[3;1R", "", CursorPosition{3, 1}, ""},
+      {"keys around", "ls\x1b[1;2R-\x1b[3;1R", "x", CursorPosition{3, 1}, "ls\x1b[1;2R-x"},
+      {"a later report is a key", "\x1b[3;1R", "\x1b[1;2R", CursorPosition{3, 1}, "\x1b[1;2R"},
+      {"the attributes still came", "\x1b[3;1R", "\x1b[?6c", CursorPosition{3, 1}, ""},
+      {"row 0 names nothing", "\x1b[0;1R", "", std::nullopt, ""},
+      {"no report", "ls", "", std::nullopt, "ls"},
+  };
+  for (const TakenCase& takenCase : cases) {
+    AnswerReader reader;
+    EXPECT_EQ(typedInput(reader, takenCase.beforeTaking + takenCase.afterTaking,
+                         takenCase.beforeTaking.size(), &AnswerReader::takeReport),
+              takenCase.typed)
+        << takenCase.name;
+    expectPosition(reader, takenCase.position, takenCase.name);
+  }
+}
+
+// Taking the report and sending the second request exclude each other.
+TEST(AnswerReader, TakesNoReportOnceTheSecondRequestIsOut) {
+  AnswerReader reader;
+  const std::string key = "\x1b[1;2R";
+  EXPECT_EQ(typedInput(reader, key, key.size()), key);
+  reader.takeReport();
+  EXPECT_FALSE(reader.reportTaken());
+  EXPECT_FALSE(reader.position().has_value());
 }
 
 // The wait goes on for an answer once part of one has come, and only then.
@@ -151,6 +196,7 @@ TEST(AnswerReader, KnowsWhenAnAnswerIsUnderWay) {
       {"\x1b[A", false},
       {"\x1b[25;1R", false},
       {"\x1b[?" + std::string(80, '6'), true},
+      {"\x1b[?" + std::string(80, '6') + "c", false},
       {"\x1b[?6c\x1b[", false},
   };
   for (const auto& answerCase : cases) {

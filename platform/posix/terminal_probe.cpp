@@ -49,11 +49,6 @@ bool inputWaiting(int fd) {
   return ioctl(fd, FIONREAD, &waiting) != 0 || waiting > 0;
 }
 
-void setSettings(int fd, const termios& settings) {
-  while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {
-  }
-}
-
 // A byte for the test push that none of the terminal's special characters is, so that in line
 // mode it is an ordinary character of the line.
 char ordinaryByte(const termios& settings) {
@@ -73,7 +68,7 @@ char ordinaryByte(const termios& settings) {
 bool pushTestByte(int fd, const termios& saved, char byte) {
   termios quiet = saved;
   quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
-  setSettings(fd, quiet);
+  setTerminalSettings(fd, quiet);
   return ioctl(fd, TIOCSTI, &byte) == 0;
 }
 
@@ -123,6 +118,7 @@ long roundTrip(long took) {
 // When the wait ends, in milliseconds since the requests.
 long deadline(const Wait& wait, const AnswerReader& reader) {
   long end = 0;
+  if (reader.reportTaken()) return 0;
   if (reader.complete()) {
     if (wait.checkAt < 0 || reader.checkAnswered()) return 0;
     // The answer to the second request follows about one round trip after it; twice that, so
@@ -133,8 +129,9 @@ long deadline(const Wait& wait, const AnswerReader& reader) {
   } else if (reader.checkAnswered()) {
     end = wait.reportAt + roundTrip(wait.reportAt - wait.checkAt);
   } else {
-    // The report may have been a key, and the answers still on their way.
-    end = wait.checkAt + roundTrip(wait.reportAtCheck);
+    // The report may have been a key, and the answers still on their way; twice the round trip,
+    // as after the attributes.
+    end = wait.checkAt + 2 * roundTrip(wait.reportAtCheck);
     if (end < kAnswerWaitMilliseconds) end = kAnswerWaitMilliseconds;
   }
   if (wait.answeringAt >= 0 && wait.answeringAt + kAnsweringMilliseconds > end) {
@@ -158,11 +155,19 @@ std::optional<CursorPosition> readAnswers(int fd, std::size_t typedBefore) {
     pollfd input{fd, POLLIN, 0};
     const int ready = poll(&input, 1, remaining > 0 ? static_cast<int>(remaining) : 0);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready == 0 && !reader.complete() && wait.reportAt >= 0 && wait.checkAt < 0 &&
-        millisecondsSince(start) < kLongestWaitMilliseconds) {
+    // An answer under way shows the terminal answering: it is waited for, not checked.
+    if (ready == 0 && !reader.complete() && !reader.answering() && !reader.reportTaken() &&
+        wait.reportAt >= 0 && wait.checkAt < 0) {
+      const long now = millisecondsSince(start);
+      // A second request answered only after the longest wait would leave both answers for the
+      // shell on every run: the report is taken as the answer instead.
+      if (now + roundTrip(wait.reportAt) >= kLongestWaitMilliseconds) {
+        reader.takeReport();
+        continue;
+      }
       writeAll(fd, kPositionRequest);
       reader.expectReport();
-      wait.checkAt = millisecondsSince(start);
+      wait.checkAt = now;
       wait.reportAtCheck = wait.reportAt;
       continue;
     }
@@ -203,7 +208,7 @@ std::optional<CursorPosition> queryOn(int terminalFd) {
   std::optional<CursorPosition> position;
   const char testByte = ordinaryByte(saved);
   if (pushTestByte(terminalFd, saved, testByte)) {
-    setSettings(terminalFd, answering);
+    setTerminalSettings(terminalFd, answering);
     const std::size_t typedAhead = holdTypedAhead(terminalFd, testByte);
     writeAll(terminalFd, kRequests);
     position = readAnswers(terminalFd, typedAhead);

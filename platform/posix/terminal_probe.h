@@ -19,7 +19,7 @@ std::optional<TerminalSize> terminalSize(int fd);
 
 // Asks the terminal where its cursor stands (ESC [ 6 n), then for its attributes (ESC [ c),
 // which every terminal answers, and in order: the wait ends at that second answer, or after
-// about 1.5 s. It asks only the controlling terminal, only when that is the same device as
+// about 5 s. It asks only the controlling terminal, only when that is the same device as
 // outputFd, only when the program is in the foreground, and only when no whole line of input is
 // already waiting for the shell. While it waits, echo is off and the answers are consumed;
 // whatever else is read goes back as typed input. The settings are then restored exactly.

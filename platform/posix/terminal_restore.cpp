@@ -51,11 +51,6 @@ struct RestoreState {
 
 RestoreState restoreState{};
 
-void setSettings(const termios& settings) {
-  while (tcsetattr(restoreState.terminalFd, TCSANOW, &settings) != 0 && errno == EINTR) {
-  }
-}
-
 // Held input goes back under the saved settings less echo and signals: in line mode a
 // half-typed line is editable again, it is not shown twice, and no byte of it becomes a signal.
 void giveBackSettings() {
@@ -63,12 +58,12 @@ void giveBackSettings() {
   if (size > 0) {
     termios quiet = restoreState.savedSettings;
     quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL | ISIG));
-    setSettings(quiet);
+    setTerminalSettings(restoreState.terminalFd, quiet);
     for (std::size_t at = 0; at < size; ++at) {
       if (ioctl(restoreState.terminalFd, TIOCSTI, &restoreState.held[at]) != 0) break;
     }
   }
-  setSettings(restoreState.savedSettings);
+  setTerminalSettings(restoreState.terminalFd, restoreState.savedSettings);
 }
 
 void endBy(int signalNumber) {
@@ -208,4 +203,9 @@ void restoreSettings() {
   restoreState.heldSize = 0;
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (restoreState.deferredSignal != 0) endBy(restoreState.deferredSignal);
+}
+
+void setTerminalSettings(int fd, const termios& settings) {
+  while (tcsetattr(fd, TCSANOW, &settings) != 0 && errno == EINTR) {
+  }
 }

@@ -34,3 +34,6 @@ void withdrawTypedInput(std::size_t offset, std::size_t size);
 // Gives the held input back and puts the saved settings back; then a signal that came meanwhile
 // ends the program.
 void restoreSettings();
+
+// tcsetattr at once, again after a signal cuts it short. Safe in a signal handler.
+void setTerminalSettings(int fd, const termios& settings);

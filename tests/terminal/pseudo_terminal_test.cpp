@@ -32,8 +32,9 @@ constexpr const char* kScreenRestore =
 constexpr milliseconds kGiveUpBound{6500};
 // Well within a second: a terminal that answers at once, or the position alone.
 constexpr milliseconds kQuickBound{1000};
-// A dying run on a terminal held by Ctrl-S has ended within this long.
-constexpr milliseconds kHeldEndBound{2000};
+// A dying run on a terminal held by Ctrl-S has ended within this long: its half-second wait for
+// the screen to be taken back, with room for a loaded machine.
+constexpr milliseconds kHeldEndBound{1500};
 
 std::vector<std::string> environmentWith(std::vector<std::string> entries) {
   std::vector<std::string> environment = frozenTerminalEnvironment();
@@ -365,6 +366,23 @@ std::vector<AnswerScene> answerScenes() {
               s.bound = kQuickBound;
               s.askedAgain = true;
             }),
+      // Behind a 2 s link the second request is answered well within the wait, which then
+      // waits one more round trip for the attributes.
+      scene("PositionOnlyBehind2sLink",
+            [](AnswerScene& s) {
+              s.attributesAnswer = "";
+              s.link = milliseconds(2000);
+              s.bound = 4 * s.link + kQuickBound;
+              s.askedAgain = true;
+            }),
+      // Behind a 3 s link it could not be: the report is taken once one more round trip has
+      // passed.
+      scene("PositionOnlyBehind3sLink",
+            [](AnswerScene& s) {
+              s.attributesAnswer = "";
+              s.link = milliseconds(3000);
+              s.bound = 2 * s.link + kQuickBound;
+            }),
       scene("EightBitAnswers",
             [](AnswerScene& s) {
               s.positionAnswer =
@@ -476,7 +494,8 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsTheProgramBySignal) {
   }
   if (signalCase.heldToTheEnd) {
     run.resumeAfterSignal = milliseconds(-1);
-    run.boundAfterRequests = kHeldEndBound;
+    // Well past kHeldEndBound, so that the end within it is the program's own.
+    run.boundAfterRequests = kGiveUpBound;
   }
 
   const PseudoTerminalResult result = runOnPseudoTerminal(QUIP_PROGRAM, run);
