@@ -14,11 +14,7 @@ set(QUIP_DOS_FLAGS
   # QUIP.COM is always the shipped program, whatever the build type around it.
   -DNDEBUG)
 
-# The project's own warnings, the same as in the Linux build, and errors where they are there.
-get_target_property(QUIP_DOS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
-if(CMAKE_COMPILE_WARNING_AS_ERROR)
-  list(APPEND QUIP_DOS_WARNINGS -Werror)
-endif()
+quip_warning_flags(QUIP_DOS_WARNINGS)
 
 option(QUIP_BUILD_DOS "Build QUIP.COM and its FreeDOS package where the compiler can" ON)
 
@@ -74,29 +70,11 @@ function(quip_add_dos_program name)
     set(ARG_STACK_RESERVE 4096)
   endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.dos)
-  set(objects)
-  set(sources ${QUIP_DOS_DIR}/crt0.S ${QUIP_DOS_DIR}/runtime.cpp ${ARG_SOURCES})
-  list(REMOVE_DUPLICATES sources)
-  foreach(source IN LISTS sources)
-    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
-    set(object ${work}/${relative}.o)
-    cmake_path(GET object PARENT_PATH object_dir)
-    file(MAKE_DIRECTORY ${object_dir})
-    if(source MATCHES "\\.S$")
-      set(language_flags -x assembler-with-cpp -m16)
-    else()
-      set(language_flags ${QUIP_DOS_FLAGS} ${QUIP_DOS_WARNINGS})
-    endif()
-    add_custom_command(
-      OUTPUT ${object}
-      COMMAND ${CMAKE_CXX_COMPILER} ${language_flags} -I${PROJECT_SOURCE_DIR}
-              -MD -MF ${object}.d -c ${source} -o ${object}
-      DEPENDS ${source}
-      DEPFILE ${object}.d
-      COMMENT "Compiling ${relative} for MS-DOS"
-      VERBATIM)
-    list(APPEND objects ${object})
-  endforeach()
+  quip_compile_objects(objects
+    WORK ${work} COMPILER ${CMAKE_CXX_COMPILER} SUFFIX .o FOR MS-DOS
+    FLAGS ${QUIP_DOS_FLAGS} ${QUIP_DOS_WARNINGS}
+    ASSEMBLER_FLAGS -x assembler-with-cpp -m16
+    SOURCES ${QUIP_DOS_DIR}/crt0.S ${QUIP_DOS_DIR}/runtime.cpp ${ARG_SOURCES})
 
   set(elf ${work}/${name}.elf)
   add_custom_command(

@@ -10,10 +10,7 @@ find_program(QUIP_CLANGXX NAMES clang++-14 clang++ DOC "clang++ with libFuzzer, 
 set(QUIP_FUZZ_FLAGS
   ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
   -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
-get_target_property(QUIP_FUZZ_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
-if(CMAKE_COMPILE_WARNING_AS_ERROR)
-  list(APPEND QUIP_FUZZ_WARNINGS -Werror)
-endif()
+quip_warning_flags(QUIP_FUZZ_WARNINGS)
 set(QUIP_FUZZ_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_fuzz_target.sh)
 # One line per target, "program seeds", for bench/fuzz.
 set(QUIP_FUZZ_LIST ${PROJECT_BINARY_DIR}/fuzz/targets.txt)
@@ -52,19 +49,11 @@ function(quip_add_fuzz_target name)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
       list(APPEND sources ${source})
     endforeach()
-    set(objects)
-    set(index 0)
-    foreach(source IN LISTS sources)
-      cmake_path(GET source STEM stem)
-      set(object ${PROJECT_BINARY_DIR}/fuzz/${name}.dir/${index}-${stem}.o)
-      add_custom_command(OUTPUT ${object}
-        COMMAND ${QUIP_CLANGXX} ${QUIP_FUZZ_FLAGS} ${QUIP_FUZZ_WARNINGS} -I${PROJECT_SOURCE_DIR}
-                -MD -MF ${object}.d -c ${source} -o ${object}
-        DEPENDS ${source} DEPFILE ${object}.d
-        COMMENT "Building fuzz object ${stem}.o for ${name}" VERBATIM)
-      list(APPEND objects ${object})
-      math(EXPR index "${index} + 1")
-    endforeach()
+    quip_compile_objects(objects
+      WORK ${PROJECT_BINARY_DIR}/fuzz/${name}.dir COMPILER ${QUIP_CLANGXX} SUFFIX .o
+      FOR "fuzz target ${name}"
+      FLAGS ${QUIP_FUZZ_FLAGS} ${QUIP_FUZZ_WARNINGS}
+      SOURCES ${sources})
     add_custom_command(OUTPUT ${program}
       COMMAND ${QUIP_CLANGXX} ${QUIP_FUZZ_FLAGS} ${objects} -o ${program}
       DEPENDS ${objects}

@@ -19,10 +19,7 @@ set(QUIP_WINDOWS_FLAGS
 # sources (no link time stamp in the header).
 set(QUIP_WINDOWS_LINK_FLAGS -static -s -Wl,--gc-sections -Wl,--no-insert-timestamp)
 
-get_target_property(QUIP_WINDOWS_WARNINGS quip_warnings INTERFACE_COMPILE_OPTIONS)
-if(CMAKE_COMPILE_WARNING_AS_ERROR)
-  list(APPEND QUIP_WINDOWS_WARNINGS -Werror)
-endif()
+quip_warning_flags(QUIP_WINDOWS_WARNINGS)
 
 option(QUIP_BUILD_WINDOWS "Build quipfolio.exe and its zip where the cross compiler is installed" ON)
 
@@ -53,24 +50,10 @@ function(quip_add_windows_program name)
     return()
   endif()
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.windows)
-  set(objects)
-  set(sources ${ARG_SOURCES})
-  list(REMOVE_DUPLICATES sources)
-  foreach(source IN LISTS sources)
-    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
-    set(object ${work}/${relative}.obj)
-    cmake_path(GET object PARENT_PATH object_dir)
-    file(MAKE_DIRECTORY ${object_dir})
-    add_custom_command(
-      OUTPUT ${object}
-      COMMAND ${QUIP_MINGW_CXX} ${QUIP_WINDOWS_FLAGS} ${QUIP_WINDOWS_WARNINGS}
-              -I${PROJECT_SOURCE_DIR} -MD -MF ${object}.d -c ${source} -o ${object}
-      DEPENDS ${source}
-      DEPFILE ${object}.d
-      COMMENT "Compiling ${relative} for Windows"
-      VERBATIM)
-    list(APPEND objects ${object})
-  endforeach()
+  quip_compile_objects(objects
+    WORK ${work} COMPILER ${QUIP_MINGW_CXX} SUFFIX .obj FOR Windows
+    FLAGS ${QUIP_WINDOWS_FLAGS} ${QUIP_WINDOWS_WARNINGS}
+    SOURCES ${ARG_SOURCES})
   # The target depends on a mark beside the program: a dependency named like an executable
   # target with .exe after it (quipfolio.exe) would be taken for that target.
   set(mark ${work}/linked)
