@@ -1,8 +1,8 @@
 # Writes the Windows zip: one folder holding quipfolio.exe and, as Windows text (CR LF), the
 # README for Windows and the licence.
 #   cmake -DPROGRAM=<quipfolio.exe> -DREADME=<windows_readme.txt> -DCOPYRIGHT=<file>
-#         -DFOLDER=<folder name> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder> -DOUTPUT=<zip>
-#         -P windows_zip.cmake
+#         -DFOLDER=<folder name> -DZIP=<zip> -DRELEASE_DATE=<YYYY-MM-DD> -DSTAGE=<folder>
+#         -DOUTPUT=<zip> -P windows_zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/licence_text.cmake)
 
 file(REMOVE_RECURSE "${STAGE}")
@@ -13,11 +13,16 @@ write_crlf_text("${STAGE}/${FOLDER}/README.txt" "${readme}")
 licence_text("${COPYRIGHT}" licence)
 write_crlf_text("${STAGE}/${FOLDER}/LICENSE.txt" "${licence}")
 
-# The same bytes from the same sources: every entry dated the release, at midnight UTC.
+# The same bytes from the same sources: the entries in a fixed order, each dated the release at
+# midnight UTC, and no extra fields (-X), which would carry the times the build wrote the files.
+set(entries ${FOLDER}/quipfolio.exe ${FOLDER}/README.txt ${FOLDER}/LICENSE.txt)
+foreach(entry IN LISTS entries)
+  execute_process(COMMAND touch -d "${RELEASE_DATE} 00:00:00 UTC" "${entry}"
+    WORKING_DIRECTORY "${STAGE}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(REMOVE "${OUTPUT}.part")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-          "${CMAKE_COMMAND}" -E tar cf "${OUTPUT}.part" --format=zip "--mtime=${RELEASE_DATE} UTC"
-          "${FOLDER}"
+  COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${ZIP}" -q -9 -X -D "${OUTPUT}.part" ${entries}
   WORKING_DIRECTORY "${STAGE}"
   COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME "${OUTPUT}.part" "${OUTPUT}")

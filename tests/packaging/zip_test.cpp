@@ -1,6 +1,7 @@
-// QUIP.ZIP, field by field: a zip that the unzip tools of DOS read without doubt. Every entry has
-// its sizes and CRC in its local header (no data descriptor), MS-DOS as the system that made it
-// and DOS attributes alone, a directory entry (if any) marked as one, and the release's date.
+// The zips, field by field. QUIP.ZIP is one that the unzip tools of DOS read without doubt: every
+// entry has its sizes and CRC in its local header (no data descriptor), MS-DOS as the system that
+// made it and DOS attributes alone, a directory entry (if any) marked as one, and the release's
+// date. The Windows zip holds nothing of the moment it was built.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,26 @@ TEST_F(FreedosZip, HoldsThePackageFilesWithTheirSizesAndCrcAndTheReleaseDate) {
     EXPECT_EQ(entry.crc, zipCrc32(content));
     EXPECT_EQ(entry.date, dosDate(QUIP_RELEASE_DATE));
     EXPECT_EQ(entry.time, 0) << "midnight";
+  }
+}
+
+// Each entry is dated the release at midnight and carries no extra field, where an archiver keeps
+// the times the build wrote the files: the same sources give the same bytes.
+TEST(WindowsZip, HoldsOnlyTheReleaseDateOfEachEntry) {
+  REQUIRE_TOOL(std::string(QUIP_WINDOWS_ZIP_PATH), "the Windows zip (g++-mingw-w64-x86-64, zip)");
+  const std::string bytes = fileBytes(QUIP_WINDOWS_ZIP_PATH);
+  const ZipReading reading = readZipLayout(bytes);
+  ASSERT_TRUE(reading.layout.has_value()) << reading.error;
+  const ZipLayout& zip = *reading.layout;
+  ASSERT_EQ(zip.localEntries.size(), 3u);
+  ASSERT_EQ(zip.centralEntries.size(), zip.localEntries.size());
+  for (std::size_t i = 0; i < zip.localEntries.size(); ++i) {
+    const LocalEntry& local = zip.localEntries[i];
+    SCOPED_TRACE(local.name);
+    EXPECT_EQ(local.date, dosDate(QUIP_RELEASE_DATE));
+    EXPECT_EQ(local.time, 0) << "midnight";
+    EXPECT_EQ(local.extraLength, 0);
+    EXPECT_EQ(zip.centralEntries[i].extraLength, 0);
   }
 }
 
